@@ -1,0 +1,53 @@
+#include "app/session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/backend/headless/frame_loop.h"
+#include "engine/backend/headless/script.h"
+#include "engine/core/engine.h"
+
+namespace app {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+}  // namespace
+
+int runSession(const Options& options) {
+    std::unique_ptr<std::FILE, FileCloser> logFile;
+    if (!options.logPath.empty()) {
+        logFile.reset(std::fopen(options.logPath.c_str(), "w"));
+        if (!logFile) {
+            std::fprintf(stderr, "slipangle: cannot open log file '%s'\n", options.logPath.c_str());
+            return 2;
+        }
+    }
+    engine::Engine eng;
+    eng.log().setCapture(false);
+    eng.log().setSink(logFile ? logFile.get() : stderr);
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (!options.scriptPath.empty()) {
+        std::ifstream in(options.scriptPath);
+        if (!in) {
+            std::fprintf(stderr, "slipangle: cannot read script '%s'\n", options.scriptPath.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = std::make_unique<engine::ScriptRunner>();
+        try {
+            script->load(text.str(), options.scriptPath);
+        } catch (const engine::ScriptError& e) {
+            std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
+            return 3;
+        }
+    }
+    return engine::runHeadless(eng, options.run, script.get());
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "engine/backend/headless/frame_loop.h"
+
+#include <cstdio>
+
+namespace engine {
+
+int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
+    const float frame = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
+    const float limit = options.seconds >= 0 ? options.seconds : 10.0f;
+    engine.loadSceneNow(0);
+    int code = 0;
+    // Frames are counted, not summed, so the end time does not drift with float error.
+    const long frames = static_cast<long>(limit / frame + 0.5f);
+    for (long i = 0; i < frames; ++i) {
+        if (script) {
+            try {
+                script->step(engine.unscaledTime);
+            } catch (const ScriptError& e) {
+                std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
+                code = 3;
+                break;
+            }
+            if (script->quitRequested()) break;
+        }
+        engine.runFrame(frame);
+    }
+    engine.applicationQuit();
+    return code;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/backend/headless/script.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+/// How a run of the game goes: the frame loop's part of the command line.
+struct RunOptions {
+    bool headless = false;       ///< no window: fixed frame time, as fast as possible
+    float seconds = -1;          ///< quit after this much unscaled game time; <0: headless 10, windowed never
+    int fps = 60;                ///< headless frame rate, frames per second
+};
+
+/// Runs the game without a window from build index 0: fixed frames of 1/fps seconds, the script
+/// stepped before each frame, application-quit callbacks at the end. Returns the exit code:
+/// 0, or 3 when the script fails (its message goes to standard error).
+int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script);
+
+}  // namespace engine

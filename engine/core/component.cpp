@@ -1,0 +1,76 @@
+#include "engine/core/component.h"
+
+#include <cxxabi.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (Engine::exists()) Engine::current().markDirty();
+    if (!owner_ || !owner_->isLive() || !owner_->activeInHierarchy()) return;
+    if (on && !awoken) {
+        owner_->wakeTree();
+        return;
+    }
+    if (on && !enabledNotified) {
+        enabledNotified = true;
+        guarded(typeName() + ".onEnable", [&] { onEnable(); });
+    } else if (!on && enabledNotified) {
+        enabledNotified = false;
+        guarded(typeName() + ".onDisable", [&] { onDisable(); });
+    }
+}
+
+std::string Component::typeName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : mangled;
+    std::free(d);
+    auto colon = out.rfind("::");
+    return colon == std::string::npos ? out : out.substr(colon + 2);
+}
+
+void Component::startRoutine(Routine r) {
+    if (r.name.empty()) r.name = typeName() + " routine";
+    std::string where = r.name;
+    bool ok = guarded(where, [&] { r.begin(); });
+    if (ok && !r.done()) routines_.push_back(std::move(r));
+}
+
+void Component::stopAllRoutines() { routines_.clear(); }
+
+void Component::invoke(std::string name, float secs, std::function<void()> fn) {
+    auto body = [](float s, std::function<void()> f) -> Routine {
+        co_await seconds(s);
+        f();
+    };
+    Routine r = body(secs, std::move(fn));
+    r.name = typeName() + "." + name;
+    startRoutine(std::move(r));
+}
+
+void Component::stepRoutines(float dt) {
+    // Routines started during this walk are appended and first stepped next frame.
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+        if (!isActiveAndEnabled() && !(owner_ && owner_->activeInHierarchy())) break;
+        Routine& r = routines_[i];
+        std::string where = r.name;
+        guarded(where, [&] { r.step(dt); });
+    }
+    std::erase_if(routines_, [](const Routine& r) { return r.done(); });
+}
+
+}  // namespace engine

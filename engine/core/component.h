@@ -1,0 +1,92 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+/// Base of every behaviour. Override the callbacks you use; the engine calls each through the
+/// guard, so an exception aborts only that callback and is logged.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    /// Runs once when the component wakes: on addComponent of a live object, or when its object
+    /// first becomes active in a live scene; before any other callback.
+    virtual void awake() {}
+    /// Runs before the component's first update or fixed update.
+    virtual void start() {}
+    /// Runs every frame.
+    virtual void update() {}
+    /// Runs every frame after all updates and routines.
+    virtual void lateUpdate() {}
+    /// Runs every physics step of 0.02 s, before the physics world steps.
+    virtual void fixedUpdate() {}
+    /// A collider entered a trigger on this object (or this object's collider entered a trigger).
+    virtual void onTriggerEnter(Collider& other) {}
+    /// A collider left a trigger on this object.
+    virtual void onTriggerExit(Collider& other) {}
+    /// The component became enabled and its object active in the hierarchy.
+    virtual void onEnable() {}
+    /// The component was disabled or its object left the active hierarchy.
+    virtual void onDisable() {}
+    /// The component is about to be destroyed.
+    virtual void onDestroy() {}
+    /// Immediate-mode drawing pass, every drawn frame.
+    virtual void onGui() {}
+    /// The application was paused (true) or resumed (false).
+    virtual void onApplicationPause(bool paused) {}
+    /// The application is quitting.
+    virtual void onApplicationQuit() {}
+
+    /// The object that owns this component.
+    GameObject& gameObject() const { return *owner_; }
+    /// The owning object's transform.
+    Transform& transform() const;
+    /// The enabled flag of the component itself.
+    bool enabled() const { return enabled_; }
+    /// Enables or disables the component (onEnable/onDisable follow when its object is active).
+    void setEnabled(bool on);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    /// Readable type name for logs.
+    virtual std::string typeName() const;
+
+    /// Starts a routine owned by this component; it runs to its first wait at once.
+    void startRoutine(Routine r);
+    /// Stops every routine of this component.
+    void stopAllRoutines();
+    /// Calls `fn` after `seconds` of scaled game time, as a routine named `name`.
+    void invoke(std::string name, float seconds, std::function<void()> fn);
+    /// Number of routines still running (tests).
+    std::size_t runningRoutines() const { return routines_.size(); }
+
+    // Engine bookkeeping ---------------------------------------------------------------
+    /// Engine use: owner set when the component is attached.
+    void attachTo(GameObject* owner) { owner_ = owner; }
+    /// Engine use: awake has run.
+    bool awoken = false;
+    /// Engine use: start has run.
+    bool started = false;
+    /// Engine use: onEnable was delivered and onDisable not since.
+    bool enabledNotified = false;
+    /// Engine use: steps every routine once (scaled delta in seconds).
+    void stepRoutines(float dt);
+
+private:
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    std::vector<Routine> routines_;
+};
+
+}  // namespace engine

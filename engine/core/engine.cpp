@@ -1,0 +1,335 @@
+#include "engine/core/engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/guard.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+template <typename F>
+void forEachComponent(GameObject& g, F&& f) {
+    if (!g.activeSelf()) return;
+    for (auto& c : g.components()) f(*c);
+    for (auto& ch : g.children()) forEachComponent(*ch, f);
+}
+
+template <typename F>
+void forEachObject(GameObject& g, F&& f) {
+    f(g);
+    for (auto& ch : g.children()) forEachObject(*ch, f);
+}
+}  // namespace
+
+Engine::Engine() {
+    if (g_current) throw std::logic_error("only one engine may exist at a time");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Objects die while the services and the log they may use still exist.
+    scene_.reset();
+    persistent_.clear();
+    services_.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::addScene(SceneDefinition def) { buildList_.push_back(std::move(def)); }
+
+void Engine::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+        throw std::out_of_range(fmt::format("Scene with build index {} is not in the build list", buildIndex));
+    pendingLoad_ = buildIndex;
+}
+
+void Engine::loadScene(const std::string& name) {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) { loadScene(static_cast<int>(i)); return; }
+    throw std::out_of_range("Scene '" + name + "' is not in the build list");
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    loadScene(buildIndex);
+    pendingLoad_ = -1;
+    unloadScene();
+    buildScene(buildIndex);
+}
+
+void Engine::unloadScene() {
+    if (!scene_) return;
+    for (auto& r : scene_->roots()) {
+        forEachObject(*r, [](GameObject& g) {
+            for (auto& c : g.components()) {
+                if (c->enabledNotified) {
+                    c->enabledNotified = false;
+                    guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                }
+                if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                c->stopAllRoutines();
+            }
+        });
+    }
+    scene_.reset();
+    markDirty();
+}
+
+void Engine::buildScene(int buildIndex) {
+    const SceneDefinition& def = buildList_.at(buildIndex);
+    scene_ = std::make_unique<Scene>(def.name, buildIndex);
+    scene_->building = true;
+    logf("Loaded scene '{}' (build index {})", def.name, buildIndex);
+    guarded("building scene " + def.name, [&] { def.build(*scene_); });
+    scene_->building = false;
+    markDirty();
+    // Walk by index: an awake may add roots.
+    for (std::size_t i = 0; i < scene_->roots().size(); ++i) scene_->roots()[i]->wakeTree();
+}
+
+GameObject* Engine::createObject(const std::string& name) {
+    if (!scene_) throw std::logic_error("no scene is loaded");
+    logf("Created object '{}'", name);
+    return scene_->createRoot(name);
+}
+
+GameObject* Engine::instantiate(const Template& t, const Vector3& position, const Quaternion& rotation, GameObject* parent) {
+    std::unique_ptr<GameObject> tree = t();
+    if (!tree) throw std::runtime_error("template built no object");
+    logf("Created object '{}'", tree->name);
+    tree->transform().localPosition = position;
+    tree->transform().localRotation = rotation;
+    GameObject* raw = tree.get();
+    if (parent) {
+        parent->addChild(std::move(tree));
+        raw->transform().setPositionAndRotation(position, rotation);
+    } else {
+        if (!scene_) throw std::logic_error("no scene is loaded");
+        scene_->addRoot(std::move(tree));
+    }
+    return raw;
+}
+
+GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
+    std::unique_ptr<GameObject> tree = t();
+    if (!tree) throw std::runtime_error("template built no object");
+    logf("Created object '{}'", tree->name);
+    GameObject* raw = tree.get();
+    if (parent) parent->addChild(std::move(tree));
+    else scene_->addRoot(std::move(tree));
+    return raw;
+}
+
+void Engine::destroy(GameObject* obj) {
+    if (!obj || obj->isDestroyQueued()) return;
+    forEachObject(*obj, [](GameObject& g) { g.markDestroyQueued(); });
+    destroyQueue_.push_back(Ref<Object>(obj));
+}
+
+void Engine::destroy(Component* c) {
+    if (!c || c->isDestroyQueued()) return;
+    c->markDestroyQueued();
+    destroyQueue_.push_back(Ref<Object>(c));
+}
+
+void Engine::processDestroyQueue() {
+    // Destroying may queue more (an onDestroy that destroys another object): loop until empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            Object* o = ref.get();
+            if (!o) continue;  // already gone with its parent
+            if (auto* c = dynamic_cast<Component*>(o)) {
+                if (c->enabledNotified) {
+                    c->enabledNotified = false;
+                    guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                }
+                if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                c->gameObject().eraseComponent(c);
+                continue;
+            }
+            auto* g = dynamic_cast<GameObject*>(o);
+            if (!g) continue;
+            forEachObject(*g, [](GameObject& x) {
+                for (auto& c : x.components()) {
+                    if (c->enabledNotified) {
+                        c->enabledNotified = false;
+                        guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                    }
+                    if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                    c->stopAllRoutines();
+                }
+            });
+            if (g->parent()) {
+                g->parent()->detachChild(g);
+            } else if (g->persistent) {
+                std::erase_if(persistent_, [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
+            } else if (g->ownerScene) {
+                g->ownerScene->detachRoot(g);
+            }
+            markDirty();
+        }
+    }
+}
+
+void Engine::dontDestroyOnLoad(GameObject* obj) {
+    if (!obj || obj->persistent) return;
+    if (obj->parent()) throw std::logic_error("only root objects can survive scene loads");
+    if (!obj->ownerScene) return;
+    auto own = obj->ownerScene->detachRoot(obj);
+    if (!own) return;
+    own->persistent = true;
+    persistent_.push_back(std::move(own));
+    markDirty();
+}
+
+void Engine::forEachRoot(const std::function<void(GameObject&)>& f) const {
+    if (scene_)
+        for (std::size_t i = 0; i < scene_->roots().size(); ++i) f(*scene_->roots()[i]);
+    for (std::size_t i = 0; i < persistent_.size(); ++i) f(*persistent_[i]);
+}
+
+GameObject* Engine::find(const std::string& name) const {
+    GameObject* found = nullptr;
+    bool isPath = name.find('/') != std::string::npos;
+    forEachRoot([&](GameObject& r) {
+        if (found) return;
+        if (isPath) {
+            auto slash = name.find('/');
+            if (r.name == name.substr(0, slash) && r.activeSelf())
+                if (GameObject* g = r.find(name.substr(slash + 1)); g && g->activeInHierarchy()) found = g;
+            return;
+        }
+        std::function<void(GameObject&)> walk = [&](GameObject& g) {
+            if (found || !g.activeSelf()) return;
+            if (g.name == name) { found = &g; return; }
+            for (auto& ch : g.children()) walk(*ch);
+        };
+        walk(r);
+    });
+    return found;
+}
+
+GameObject* Engine::findIncludingInactive(const std::string& name) const {
+    GameObject* found = nullptr;
+    forEachRoot([&](GameObject& r) {
+        forEachObject(r, [&](GameObject& g) {
+            if (!found && g.name == name) found = &g;
+        });
+    });
+    return found;
+}
+
+GameObject* Engine::findWithTag(const std::string& tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    forEachRoot([&](GameObject& r) {
+        std::function<void(GameObject&)> walk = [&](GameObject& g) {
+            if (!g.activeSelf()) return;
+            if (g.tag == tag) out.push_back(&g);
+            for (auto& ch : g.children()) walk(*ch);
+        };
+        walk(r);
+    });
+    return out;
+}
+
+void Engine::addFrameHook(FramePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+
+const std::vector<Component*>& Engine::walkList() {
+    if (dirty_) {
+        walk_.clear();
+        forEachRoot([&](GameObject& r) {
+            forEachComponent(r, [&](Component& c) {
+                if (c.awoken && c.enabled()) walk_.push_back(&c);
+            });
+        });
+        dirty_ = false;
+    }
+    return walk_;
+}
+
+void Engine::runStarts(const std::vector<Component*>& list) {
+    for (Component* c : list) {
+        if (c->started || !c->isActiveAndEnabled()) continue;
+        c->started = true;
+        guarded(c->typeName() + ".start", [&] { c->start(); });
+    }
+}
+
+template <typename F>
+void Engine::forEachLive(const char* what, F&& f) {
+    // A copy: callbacks may add or destroy objects; pointers stay valid until the frame ends.
+    std::vector<Component*> list = walkList();
+    runStarts(list);
+    for (Component* c : list) {
+        if (!c->isActiveAndEnabled()) continue;
+        guarded(c->typeName() + "." + what, [&] { f(*c); });
+    }
+}
+
+void Engine::runFrame(float dt) {
+    ++frameCount;
+    unscaledDeltaTime = dt;
+    unscaledTime += dt;
+    float capped = std::min(dt, maxFrameTime);
+    float scaled = capped * timeScale;
+
+    for (auto& h : hooks_[FramePhase::Input]) guarded("input", h);
+
+    accumulator_ += scaled;
+    int steps = 0;
+    while (accumulator_ >= fixedDeltaTime - 1e-6f && timeScale > 0) {
+        if (steps == maxFixedSteps) { accumulator_ = 0; break; }
+        deltaTime = fixedDeltaTime;
+        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        if (scene_)
+            for (SceneExtension* x : std::vector<SceneExtension*>(scene_->extensions()))
+                guarded("physics step", [&] { x->fixedStep(fixedDeltaTime); });
+        accumulator_ -= fixedDeltaTime;
+        ++steps;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    deltaTime = scaled;
+    time += scaled;
+    forEachLive("update", [](Component& c) { c.update(); });
+    {
+        std::vector<Component*> list = walkList();
+        for (Component* c : list)
+            if (c->runningRoutines() && c->gameObject().activeInHierarchy()) c->stepRoutines(scaled);
+    }
+    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    for (auto& h : hooks_[FramePhase::Draw]) guarded("draw", h);
+    forEachLive("onGui", [](Component& c) { c.onGui(); });
+
+    processDestroyQueue();
+    if (pendingLoad_ >= 0) {
+        int idx = pendingLoad_;
+        pendingLoad_ = -1;
+        unloadScene();
+        buildScene(idx);
+    }
+}
+
+void Engine::applicationPause(bool paused) {
+    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Engine::applicationQuit() {
+    forEachLive("onApplicationQuit", [](Component& c) { c.onApplicationQuit(); });
+}
+
+}  // namespace engine

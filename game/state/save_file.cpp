@@ -1,0 +1,63 @@
+#include "game/state/save_file.h"
+
+#include "game/state/save_cipher.h"
+
+namespace game {
+
+SaveStore::SaveStore(engine::DataFolder folder, std::string fileName, std::string password, SaveStoreOptions options)
+    : folder_(std::move(folder)), fileName_(std::move(fileName)), password_(std::move(password)), options_(options) {
+    folder_.pathOf(fileName_);  // refuses a name that is not a plain file name
+}
+
+bool SaveStore::readDocument(SaveDocument& doc) const {
+    engine::Bytes bytes;
+    try {
+        bytes = folder_.read(fileName_);
+    } catch (const engine::FileError& e) {
+        if (e.notFound()) return false;
+        throw SaveIoError(e.what());
+    }
+    try {
+        doc = SaveDocument::parse(openSaveBytes(bytes, password_));
+    } catch (const SaveUnreadableError& e) {
+        throw SaveUnreadableError("'" + path().string() + "': " + e.what());
+    }
+    return true;
+}
+
+SaveMember SaveStore::findMember(const std::string& key) const {
+    SaveDocument doc;
+    if (!readDocument(doc)) throw SaveFileMissingError("save file '" + path().string() + "' not found");
+    const SaveMember* member = doc.find(key);
+    if (!member) throw SaveKeyMissingError("key '" + key + "' not found in '" + path().string() + "'");
+    return *member;
+}
+
+bool SaveStore::keyExists(const std::string& key) const {
+    SaveDocument doc;
+    return readDocument(doc) && doc.find(key) != nullptr;
+}
+
+void SaveStore::save(const std::string& key, const SaveValue& value) { saveAll({{key, value}}); }
+
+void SaveStore::saveAll(const SaveEntries& entries) {
+    // Reading first means an unreadable file stops the save before anything is written over it.
+    SaveDocument doc;
+    bool hadFile = readDocument(doc);
+    for (const auto& [key, value] : entries) doc.put(key, value);
+    write(doc, hadFile);
+}
+
+void SaveStore::write(const SaveDocument& doc, bool hadFile) {
+    engine::Bytes bytes = sealSaveText(doc.text(), password_);
+    try {
+        // The file just read whole, so the backup is always a good file. Taken before the rename,
+        // it keeps the previous content under its own name; the rename's folder sync covers it.
+        if (hadFile) folder_.linkBackup(fileName_, backupName());
+        folder_.writeDurable(fileName_, bytes, options_.syncToDisk);
+    } catch (const engine::FileError& e) {
+        throw SaveIoError(e.what());
+    }
+}
+
+}  // namespace game

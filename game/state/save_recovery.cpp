@@ -1,0 +1,97 @@
+// The start-up check of the save file. A file that cannot be decrypted or parsed is never written
+// over or deleted: the backup (the last file that read whole) takes its place when it reads, and
+// otherwise both are renamed aside so that the player's data stays on disk for a later rescue
+// while the game starts as on a first start.
+#include "game/state/save_file.h"
+
+#include "game/state/save_cipher.h"
+
+namespace game {
+namespace {
+
+enum class FileState { Missing, Good, Damaged };
+
+struct Inspection {
+    FileState state = FileState::Missing;
+    engine::Bytes bytes;  // the content when Good
+    std::string problem;  // the reason when Damaged
+};
+
+Inspection inspect(const engine::DataFolder& folder, const std::string& name, const std::string& password) {
+    Inspection result;
+    try {
+        result.bytes = folder.read(name);
+    } catch (const engine::FileError& e) {
+        if (e.notFound()) return result;
+        throw SaveIoError(e.what());
+    }
+    try {
+        SaveDocument::parse(openSaveBytes(result.bytes, password));
+        result.state = FileState::Good;
+    } catch (const SaveUnreadableError& e) {
+        result.state = FileState::Damaged;
+        result.problem = "'" + name + "': " + e.what();
+        result.bytes.clear();
+    }
+    return result;
+}
+
+// Renames `name` to the first free "<name>.damaged-<n>"; never replaces an existing file.
+std::string moveAside(const engine::DataFolder& folder, const std::string& name) {
+    for (int n = 1;; ++n) {
+        std::string target = name + ".damaged-" + std::to_string(n);
+        if (folder.renameNoReplace(name, target)) return target;
+    }
+}
+
+void appendProblem(std::string& to, const std::string& problem) {
+    if (problem.empty()) return;
+    if (!to.empty()) to += "; ";
+    to += problem;
+}
+
+}  // namespace
+
+std::string SaveRecoveryReport::describe() const {
+    std::string line;
+    switch (action) {
+        case SaveRecoveryAction::Ready: line = "save file reads whole"; break;
+        case SaveRecoveryAction::FirstStart: line = "no save file yet: first start"; break;
+        case SaveRecoveryAction::RestoredFromBackup: line = "save file restored from its backup"; break;
+        case SaveRecoveryAction::StartedAfresh: line = "save file and backup unreadable: starting afresh"; break;
+    }
+    for (const auto& name : movedAside) line += "; kept damaged file as '" + name + "'";
+    if (!problem.empty()) line += " (" + problem + ")";
+    return line;
+}
+
+SaveRecoveryReport SaveStore::recover() {
+    SaveRecoveryReport report;
+    try {
+        Inspection main = inspect(folder_, fileName_, password_);
+        Inspection backup = inspect(folder_, backupName(), password_);
+        appendProblem(report.problem, main.problem);
+        appendProblem(report.problem, backup.problem);
+        // A damaged backup would be replaced by the next save's link; it goes aside too.
+        if (backup.state == FileState::Damaged) report.movedAside.push_back(moveAside(folder_, backupName()));
+
+        if (main.state == FileState::Good) {
+            report.action = SaveRecoveryAction::Ready;
+        } else if (backup.state == FileState::Good) {
+            if (main.state == FileState::Damaged) report.movedAside.push_back(moveAside(folder_, fileName_));
+            folder_.writeDurable(fileName_, backup.bytes, options_.syncToDisk);
+            report.action = SaveRecoveryAction::RestoredFromBackup;
+        } else if (main.state == FileState::Missing && backup.state == FileState::Missing) {
+            report.action = SaveRecoveryAction::FirstStart;
+        } else {
+            if (main.state == FileState::Damaged) report.movedAside.push_back(moveAside(folder_, fileName_));
+            report.action = SaveRecoveryAction::StartedAfresh;
+        }
+        if (!report.movedAside.empty() && options_.syncToDisk) folder_.syncFolder();
+    } catch (const engine::FileError& e) {
+        throw SaveIoError(e.what());
+    }
+    return report;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// A fresh temporary data folder per test case, with helpers that read and write the save file's
+// decrypted text directly, so that tests can state the exact bytes of the format.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/data_folder.h"
+#include "game/state/save_cipher.h"
+#include "game/state/save_file.h"
+
+namespace save_test {
+
+/// Tests use a password of their own: the build's password is never needed to test the format.
+inline const std::string kPassword = "0123456789abcdefghijklmnopqrstuv";
+/// The file name the game uses.
+inline const std::string kFile = "save.kx3";
+
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-save-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    engine::DataFolder folder() const { return engine::DataFolder(root); }
+    game::SaveStore store(const std::string& password = kPassword) const {
+        return game::SaveStore(folder(), kFile, password);
+    }
+    /// The decrypted text of `name`.
+    std::string plainText(const std::string& name = kFile) const {
+        return game::openSaveBytes(folder().read(name), kPassword);
+    }
+    /// Writes `text` encrypted as `name`, as a file of the game would be.
+    void writePlain(const std::string& text, const std::string& name = kFile) const {
+        folder().write(name, game::sealSaveText(text, kPassword));
+    }
+    bool exists(const std::string& name) const { return folder().exists(name); }
+    engine::Bytes bytesOf(const std::string& name = kFile) const { return folder().read(name); }
+
+    std::filesystem::path root;
+};
+
+}  // namespace save_test
