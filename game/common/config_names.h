@@ -6,12 +6,12 @@
 
 namespace game {
 
-/// Map display names, also the keys of the map tables and the scene names of the locations.
-inline constexpr std::string_view kFujiMount = "FUJI MOUNT";
-inline constexpr std::string_view kTrainingBase = "TRAINING BASE";
-inline constexpr std::string_view kRavikCity = "RAVIK CITY";
-inline constexpr std::string_view kVelocityHill = "VELOCITY HILL";
-inline constexpr std::string_view kDriftSchool = "DRIFT SCHOOL";
+// Map display names, also the keys of the map tables and the scene names of the locations.
+inline constexpr std::string_view kFujiMount = "FUJI MOUNT";         ///< map 0, owned from the start
+inline constexpr std::string_view kTrainingBase = "TRAINING BASE";   ///< map 1, owned, free ride only
+inline constexpr std::string_view kRavikCity = "RAVIK CITY";         ///< map 2
+inline constexpr std::string_view kVelocityHill = "VELOCITY HILL";   ///< map 3
+inline constexpr std::string_view kDriftSchool = "DRIFT SCHOOL";     ///< map 4, free ride and tickets
 /// Display name the scene loader takes for the garage.
 inline constexpr std::string_view kGarage = "GARAGE";
 

@@ -1,7 +1,6 @@
 #include "game/state/save_reader.h"
 
 #include <charconv>
-#include <cstring>
 #include <unordered_set>
 
 namespace game {
@@ -43,31 +42,42 @@ public:
     }
 
     std::string readString() {
-        expect('"');
         std::string out;
+        readStringInto(&out);
+        return out;
+    }
+
+    // Reads a string, undoing its escapes into `out`, or only checking them when `out` is null
+    // (skipping is most of a read: every other member's value is passed over).
+    void readStringInto(std::string* out) {
+        expect('"');
         for (;;) {
+            // Runs of plain characters are copied whole (raw control characters included).
+            std::size_t run = i_;
+            while (i_ < s_.size() && s_[i_] != '"' && s_[i_] != '\\') ++i_;
+            if (out) out->append(s_.substr(run, i_ - run));
             if (i_ >= s_.size()) fail("unterminated string");
-            char c = s_[i_++];
-            if (c == '"') return out;
-            if (c != '\\') { out += c; continue; }
+            if (s_[i_++] == '"') return;
             if (i_ >= s_.size()) fail("unterminated escape");
             char e = s_[i_++];
+            std::string scratch;
+            std::string& to = out ? *out : scratch;
             switch (e) {
-                case 'b': out += '\b'; break;
-                case 't': out += '\t'; break;
-                case 'n': out += '\n'; break;
-                case 'f': out += '\f'; break;
-                case 'r': out += '\r'; break;
-                case '"': case '/': case '\\': out += e; break;
-                case 'u': appendUtf8(out, readCodePoint()); break;
+                case 'b': to += '\b'; break;
+                case 't': to += '\t'; break;
+                case 'n': to += '\n'; break;
+                case 'f': to += '\f'; break;
+                case 'r': to += '\r'; break;
+                case '"': case '/': case '\\': to += e; break;
+                case 'u': appendUtf8(to, readCodePoint()); break;
                 default:
                     // The typographic quotes U+201C and U+201D (E2 80 9C / 9D) are escaped whole.
                     if (static_cast<unsigned char>(e) == 0xE2 && i_ + 1 < s_.size() &&
                         static_cast<unsigned char>(s_[i_]) == 0x80 &&
                         (static_cast<unsigned char>(s_[i_ + 1]) == 0x9C || static_cast<unsigned char>(s_[i_ + 1]) == 0x9D)) {
-                        out += e;
-                        out += s_[i_++];
-                        out += s_[i_++];
+                        to += e;
+                        to += s_[i_++];
+                        to += s_[i_++];
                         break;
                     }
                     fail("unknown escape");
@@ -79,7 +89,7 @@ public:
     std::string_view readBare() {
         skipSpace();
         std::size_t from = i_;
-        while (i_ < s_.size() && !std::strchr(" \t\n\r,:{}[]\"", s_[i_])) ++i_;
+        while (i_ < s_.size() && !isDelimiter(s_[i_])) ++i_;
         if (i_ == from) fail("expected a value");
         return s_.substr(from, i_ - from);
     }
@@ -101,12 +111,30 @@ public:
     void skipValue(int depth = 0) {
         if (depth > kMaxDepth) fail("nested too deeply");
         char c = peek();
-        if (c == '"') { readString(); return; }
-        if (c == '{') { readObject([&](const std::string&) { skipValue(depth + 1); }); return; }
+        if (c == '"') { readStringInto(nullptr); return; }
+        if (c == '{') { skipObject(depth); return; }
         readBare();
     }
 
 private:
+    static bool isDelimiter(char c) {
+        switch (c) {
+            case ' ': case '\t': case '\n': case '\r': case ',': case ':': case '{': case '}': case '[': case ']': case '"':
+                return true;
+            default:
+                return false;
+        }
+    }
+    void skipObject(int depth) {
+        expect('{');
+        if (take('}')) return;
+        do {
+            readStringInto(nullptr);
+            expect(':');
+            skipValue(depth + 1);
+        } while (take(','));
+        expect('}');
+    }
     unsigned hex4() {
         if (i_ + 4 > s_.size()) fail("short \\u escape");
         unsigned v = 0;

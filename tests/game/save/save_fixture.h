@@ -10,16 +10,16 @@
 #include "engine/platform/data_folder.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_file.h"
+#include "save_sample.h"
 
 namespace save_test {
 
-/// Tests use a password of their own: the build's password is never needed to test the format.
-inline const std::string kPassword = "0123456789abcdefghijklmnopqrstuv";
+using save_sample::kPassword;
 /// The file name the game uses.
 inline const std::string kFile = "save.kx3";
 
 class SaveFolderTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

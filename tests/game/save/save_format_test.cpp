@@ -35,13 +35,13 @@ TEST(SaveFloatFormat, SevenSignificantDigitsAndExponentRange) {
         {1.0f / 3.0f, "0.3333333"},
         {2.0f / 3.0f, "0.6666667"},
         {12345665.0f, "1.234567E+07"},  // exact tie at the 8th digit rounds away from zero
-        {99999995.0f, "1E+08"},         // rounding carries into a new digit
+        {999999.96875f, "1000000"},      // rounding carries into a new digit
         {0.000123456789f, "0.0001234568"},
         {1.5e-10f, "1.5E-10"},
         {3.4028235e38f, "3.402823E+38"},
         {1e-45f, "1.401298E-45"},       // smallest subnormal
         {-2.5e20f, "-2.5E+20"},
-        {1e100f * 0 + 1.0e-9f, "1E-09"},
+        {1.0e-9f, "1E-09"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatSaveFloat(c.value), c.text) << "value " << c.value;
 }

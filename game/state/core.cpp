@@ -1,7 +1,7 @@
 #include "game/state/core.h"
 
 #include "engine/core/engine.h"
-#include "engine/platform/display.h"
+#include "engine/render/screen.h"
 #include "game/common/car_key.h"
 #include "game/common/instance.h"
 #include "game/common/statics.h"
@@ -51,7 +51,7 @@ const engine::Template* core::get_special_car(const std::string& name) {
 void core::awake() {
     (void)registered;
     instance = this;
-    auto r = engine::Engine::current().service<engine::Display>().currentResolution();
+    auto r = engine::Engine::current().service<engine::Screen>().currentResolution();
     currentResolution = {r.width, r.height, r.refreshRate};
 }
 

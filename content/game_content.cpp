@@ -1,0 +1,27 @@
+#include "content/game_content.h"
+
+#include "content/start_scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content {
+
+namespace {
+// A scene whose content lands with a later piece of work: its canvas, so the loader finds it.
+void buildBareScene(engine::Scene& scene) {
+    engine::GameObject* canvas = scene.createRoot("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+}
+}  // namespace
+
+void registerResources(engine::Engine& engine) { (void)engine; }
+
+void registerGame(engine::Engine& engine) {
+    engine.addScene({"Starting Scene", &buildStartScene});
+    engine.addScene({"Garage", &buildBareScene});
+    for (const char* name : kLocationScenes) engine.addScene({name, &buildBareScene});
+    registerResources(engine);
+}
+
+}  // namespace content

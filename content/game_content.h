@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/engine.h"
+
+namespace content {
+
+/// Display names of the locations in build order (build indices 2 to 6).
+inline constexpr const char* kLocationScenes[] = {"FUJI MOUNT", "TRAINING BASE", "RAVIK CITY", "VELOCITY HILL", "DRIFT SCHOOL"};
+
+/// Registers the seven scenes of the build list and every resource of the game with `engine`.
+void registerGame(engine::Engine& engine);
+
+/// Registers only the resources (templates, data assets, sprites).
+void registerResources(engine::Engine& engine);
+
+}  // namespace content

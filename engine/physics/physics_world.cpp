@@ -1,0 +1,539 @@
+// The world on top of Bullet. A body's own frame (the pose the game sees) and Bullet's frame differ
+// by a fixed offset: dynamic bodies sit in Bullet at their centre of mass, triggers at their box.
+// Triggers are ghost objects in a collision group of their own with an empty mask, so nothing
+// collides with them and no ray sees them; their overlaps are computed after each step.
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/physics/mesh_normals.h"
+#include "engine/physics/trigger_tracker.h"
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "mesh vertices are handed to Bullet as packed floats");
+
+constexpr int kGroupDynamic = btBroadphaseProxy::DefaultFilter;
+constexpr int kGroupStatic = btBroadphaseProxy::StaticFilter;
+constexpr int kGroupKinematic = btBroadphaseProxy::KinematicFilter;
+constexpr int kGroupTrigger = btBroadphaseProxy::SensorTrigger;
+constexpr int kRayMask = kGroupDynamic | kGroupStatic | kGroupKinematic;
+
+btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+btQuaternion bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+btTransform bt(const Pose& p) { return btTransform(bt(p.rotation), bt(p.position)); }
+Vector3 ours(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Quaternion ours(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// Keeps a box sliding over a mesh from catching on the seams between its triangles.
+bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                         const btCollisionObjectWrapper* w1, int part1, int index1) {
+    auto isMesh = [](const btCollisionObjectWrapper* w) {
+        return w->getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+    };
+    if (isMesh(w0)) btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+    else if (isMesh(w1)) btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+    return true;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    struct Body {
+        BodyId id;
+        BodyType type = BodyType::Static;
+        std::string tag;
+        std::uint64_t user = 0;
+        float mass = 0;
+        Vector3 localCom;
+        Vector3 inertiaBoxSize;
+        bool autoSleep = true;
+        btTransform offset = btTransform::getIdentity();  // own frame -> Bullet's frame
+        std::unique_ptr<btCompoundShape> compound;
+        std::vector<std::unique_ptr<btBoxShape>> boxes;
+        TriangleMesh mesh;
+        std::vector<Vector3> normals;
+        std::vector<int> meshIndices;
+        std::unique_ptr<btTriangleIndexVertexArray> meshData;
+        std::unique_ptr<btBvhTriangleMeshShape> meshShape;
+        std::unique_ptr<btTriangleInfoMap> edgeInfo;
+        std::unique_ptr<btCollisionObject> object;
+        btRigidBody* rigid = nullptr;  // same object, when it is a rigid body
+        btVector3 previousCenter{0, 0, 0};
+    };
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<Body>> bodies;  // index = id - 1; null once removed
+    std::vector<Body*> movers;                  // dynamic and kinematic bodies, by id
+    std::vector<Body*> triggers;                // trigger bodies, by id
+    TriggerTracker tracker;
+    std::size_t live = 0;
+
+    Impl() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(false);
+        gContactAddedCallback = adjustInternalEdges;
+    }
+    ~Impl() {
+        for (auto& b : bodies)
+            if (b) world.removeCollisionObject(b->object.get());
+    }
+
+    Body& get(BodyId id) {
+        if (id.value == 0 || id.value > bodies.size() || !bodies[id.value - 1])
+            throw std::out_of_range("physics body not in this world");
+        return *bodies[id.value - 1];
+    }
+    Body* find(const btCollisionObject* o) {
+        int i = o ? o->getUserIndex() : 0;
+        return i > 0 && static_cast<std::size_t>(i) <= bodies.size() ? bodies[i - 1].get() : nullptr;
+    }
+
+    // The boxes as children of one compound in Bullet's frame of the body (see `offset`).
+    void buildCompound(Body& b, const std::vector<BoxShape>& boxes) {
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(boxes.size()));
+        b.boxes.clear();
+        btTransform toOffset = b.type == BodyType::Trigger ? btTransform::getIdentity() : b.offset.inverse();
+        for (const BoxShape& box : boxes) {
+            Vector3 h{std::max(box.halfExtents.x, 1e-3f), std::max(box.halfExtents.y, 1e-3f),
+                      std::max(box.halfExtents.z, 1e-3f)};
+            auto shape = std::make_unique<btBoxShape>(bt(h));
+            b.compound->addChildShape(toOffset * btTransform(bt(box.rotation.normalized()), bt(box.center)), shape.get());
+            b.boxes.push_back(std::move(shape));
+        }
+    }
+
+    // Inertia of a solid box of the given full size, or of the boxes' bounds in the body's frame.
+    btVector3 inertia(const Body& b, const std::vector<BoxShape>& boxes) const {
+        Vector3 size = b.inertiaBoxSize;
+        if (size.sqrLength() <= 0 && !boxes.empty()) {
+            Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+            for (const BoxShape& box : boxes) {
+                btBoxShape s(bt(box.halfExtents));
+                btVector3 mn, mx;
+                s.getAabb(btTransform(bt(box.rotation.normalized()), bt(box.center)), mn, mx);
+                lo = {std::min(lo.x, mn.x()), std::min(lo.y, mn.y()), std::min(lo.z, mn.z())};
+                hi = {std::max(hi.x, mx.x()), std::max(hi.y, mx.y()), std::max(hi.z, mx.z())};
+            }
+            size = hi - lo;
+        }
+        float m = b.mass / 12.0f;
+        float x2 = size.x * size.x, y2 = size.y * size.y, z2 = size.z * size.z;
+        return btVector3(std::max(m * (y2 + z2), 1e-4f), std::max(m * (x2 + z2), 1e-4f),
+                         std::max(m * (x2 + y2), 1e-4f));
+    }
+
+    void addToWorld(Body& b) {
+        switch (b.type) {
+            case BodyType::Dynamic: world.addRigidBody(b.rigid, kGroupDynamic, kGroupDynamic | kGroupStatic | kGroupKinematic); break;
+            case BodyType::Kinematic: world.addRigidBody(b.rigid, kGroupKinematic, kGroupDynamic); break;
+            case BodyType::Static: world.addRigidBody(b.rigid, kGroupStatic, kGroupDynamic); break;
+            case BodyType::Trigger: world.addCollisionObject(b.object.get(), kGroupTrigger, 0); break;
+        }
+    }
+
+    BodyId insert(std::unique_ptr<Body> body) {
+        Body& b = *body;
+        b.id = BodyId{static_cast<std::uint32_t>(bodies.size() + 1)};
+        b.object->setUserIndex(static_cast<int>(b.id.value));
+        b.previousCenter = b.object->getWorldTransform().getOrigin();
+        addToWorld(b);
+        bodies.push_back(std::move(body));
+        if (b.type == BodyType::Dynamic || b.type == BodyType::Kinematic) movers.push_back(&b);
+        if (b.type == BodyType::Trigger) triggers.push_back(&b);
+        ++live;
+        return b.id;
+    }
+
+    void makeRigid(Body& b, btCollisionShape* shape, const btVector3& inertiaLocal, const BodyDesc& d) {
+        float m = b.type == BodyType::Dynamic ? b.mass : 0.0f;
+        btRigidBody::btRigidBodyConstructionInfo info(m, nullptr, shape, m > 0 ? inertiaLocal : btVector3(0, 0, 0));
+        info.m_startWorldTransform = bt(d.pose) * b.offset;
+        info.m_friction = d.friction;
+        info.m_restitution = d.restitution;
+        info.m_linearDamping = std::clamp(d.linearDamping, 0.0f, 1.0f);
+        info.m_angularDamping = std::clamp(d.angularDamping, 0.0f, 1.0f);
+        auto rigid = std::make_unique<btRigidBody>(info);
+        b.rigid = rigid.get();
+        if (b.type == BodyType::Kinematic) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid->setActivationState(DISABLE_DEACTIVATION);
+        }
+        b.object = std::move(rigid);
+    }
+
+    btVector3 center(const Body& b) const { return b.object->getWorldTransform().getOrigin(); }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vector3 PhysicsWorld::gravity() const { return ours(impl_->world.getGravity()); }
+void PhysicsWorld::setGravity(const Vector3& g) {
+    impl_->world.setGravity(bt(g));
+    for (Impl::Body* b : impl_->movers)
+        if (b->rigid && b->type == BodyType::Dynamic) b->rigid->setGravity(bt(g));
+}
+void PhysicsWorld::setSubsteps(int n) { substeps_ = std::clamp(n, 1, 16); }
+
+BodyId PhysicsWorld::addBoxBody(const BodyDesc& d, const std::vector<BoxShape>& boxes) {
+    auto b = std::make_unique<Impl::Body>();
+    b->type = d.type;
+    b->tag = d.tag;
+    b->user = d.user;
+    b->inertiaBoxSize = d.inertiaBoxSize;
+    if (d.type == BodyType::Trigger) {
+        BoxShape box = boxes.empty() ? BoxShape{} : boxes.front();
+        b->offset = btTransform(bt(box.rotation.normalized()), bt(box.center));
+        impl_->buildCompound(*b, {BoxShape{{}, {}, box.halfExtents}});
+        auto ghost = std::make_unique<btGhostObject>();
+        ghost->setCollisionShape(b->compound.get());
+        ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        ghost->setWorldTransform(bt(d.pose) * b->offset);
+        b->object = std::move(ghost);
+    } else {
+        if (d.type == BodyType::Dynamic) {
+            b->mass = std::max(d.mass, 1e-3f);
+            b->localCom = d.centerOfMass;
+            b->offset = btTransform(btQuaternion::getIdentity(), bt(d.centerOfMass));
+        }
+        impl_->buildCompound(*b, boxes);
+        impl_->makeRigid(*b, b->compound.get(), impl_->inertia(*b, boxes), d);
+    }
+    return impl_->insert(std::move(b));
+}
+
+BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, const TriangleMesh& mesh) {
+    auto b = std::make_unique<Impl::Body>();
+    b->type = BodyType::Static;
+    b->tag = d.tag;
+    b->user = d.user;
+    b->mesh = mesh;
+    std::size_t triangles = mesh.indices.size() / 3;
+    b->mesh.indices.resize(triangles * 3);
+    for (std::uint32_t i : b->mesh.indices)
+        if (i >= mesh.vertices.size()) throw std::invalid_argument("mesh index out of range");
+    if (triangles == 0) throw std::invalid_argument("mesh without triangles");
+    b->normals = smoothVertexNormals(b->mesh);
+    b->meshIndices.assign(b->mesh.indices.begin(), b->mesh.indices.end());
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(triangles);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(b->meshIndices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(b->mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(b->mesh.vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    b->meshData = std::make_unique<btTriangleIndexVertexArray>();
+    b->meshData->addIndexedMesh(part, PHY_INTEGER);
+    b->meshShape = std::make_unique<btBvhTriangleMeshShape>(b->meshData.get(), true);
+    b->edgeInfo = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(b->meshShape.get(), b->edgeInfo.get());
+    impl_->makeRigid(*b, b->meshShape.get(), btVector3(0, 0, 0), d);
+    b->object->setCollisionFlags(b->object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    return impl_->insert(std::move(b));
+}
+
+void PhysicsWorld::setBoxes(BodyId id, const std::vector<BoxShape>& boxes) {
+    Impl::Body& b = impl_->get(id);
+    if (!b.compound) throw std::invalid_argument("not a box body");
+    impl_->world.removeCollisionObject(b.object.get());
+    if (b.type == BodyType::Trigger) {
+        BoxShape box = boxes.empty() ? BoxShape{} : boxes.front();
+        btTransform framePose = b.object->getWorldTransform() * b.offset.inverse();
+        b.offset = btTransform(bt(box.rotation.normalized()), bt(box.center));
+        auto old = std::move(b.compound);
+        auto oldBoxes = std::move(b.boxes);
+        impl_->buildCompound(b, {BoxShape{{}, {}, box.halfExtents}});
+        b.object->setCollisionShape(b.compound.get());
+        b.object->setWorldTransform(framePose * b.offset);
+    } else {
+        auto old = std::move(b.compound);
+        auto oldBoxes = std::move(b.boxes);
+        impl_->buildCompound(b, boxes);
+        b.rigid->setCollisionShape(b.compound.get());
+        if (b.type == BodyType::Dynamic) b.rigid->setMassProps(b.mass, impl_->inertia(b, boxes));
+        b.rigid->updateInertiaTensor();
+    }
+    impl_->addToWorld(b);
+}
+
+void PhysicsWorld::removeBody(BodyId id) {
+    if (!contains(id)) return;
+    Impl::Body* b = impl_->bodies[id.value - 1].get();
+    impl_->world.removeCollisionObject(b->object.get());
+    std::erase(impl_->movers, b);
+    std::erase(impl_->triggers, b);
+    impl_->tracker.forget(id);
+    impl_->bodies[id.value - 1].reset();
+    --impl_->live;
+}
+
+bool PhysicsWorld::contains(BodyId id) const {
+    return id.value != 0 && id.value <= impl_->bodies.size() && impl_->bodies[id.value - 1];
+}
+std::size_t PhysicsWorld::bodyCount() const { return impl_->live; }
+BodyType PhysicsWorld::type(BodyId id) const { return impl_->get(id).type; }
+const std::string& PhysicsWorld::tag(BodyId id) const { return impl_->get(id).tag; }
+void PhysicsWorld::setTag(BodyId id, const std::string& tag) { impl_->get(id).tag = tag; }
+std::uint64_t PhysicsWorld::user(BodyId id) const { return impl_->get(id).user; }
+
+Pose PhysicsWorld::pose(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    btTransform t = b.object->getWorldTransform() * b.offset.inverse();
+    return {ours(t.getOrigin()), ours(t.getRotation())};
+}
+
+void PhysicsWorld::setPose(BodyId id, const Pose& p) {
+    Impl::Body& b = impl_->get(id);
+    btTransform t = bt(Pose{p.position, p.rotation.normalized()}) * b.offset;
+    b.object->setWorldTransform(t);
+    b.object->setInterpolationWorldTransform(t);
+    if (b.rigid && b.type == BodyType::Dynamic && !isSleeping(id)) b.rigid->activate(true);
+    b.previousCenter = t.getOrigin();
+    impl_->world.updateSingleAabb(b.object.get());
+}
+
+float PhysicsWorld::mass(BodyId id) const { return impl_->get(id).type == BodyType::Dynamic ? impl_->get(id).mass : 0.0f; }
+Vector3 PhysicsWorld::localCenterOfMass(BodyId id) const { return impl_->get(id).localCom; }
+
+RigidState PhysicsWorld::rigidState(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    RigidState s;
+    const btTransform& t = b.object->getWorldTransform();
+    s.centerOfMass = ours(t.getOrigin());
+    s.rotation = ours((t * b.offset.inverse()).getRotation());
+    if (b.rigid && b.type != BodyType::Static) {
+        s.linearVelocity = ours(b.rigid->getLinearVelocity());
+        s.angularVelocity = ours(b.rigid->getAngularVelocity());
+    }
+    if (b.rigid && b.type == BodyType::Dynamic) {
+        s.inverseMass = b.rigid->getInvMass();
+        s.inverseInertia = ours(b.rigid->getInvInertiaDiagLocal());
+    }
+    return s;
+}
+
+Vector3 PhysicsWorld::linearVelocity(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    return b.rigid ? ours(b.rigid->getLinearVelocity()) : Vector3{};
+}
+Vector3 PhysicsWorld::angularVelocity(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    return b.rigid ? ours(b.rigid->getAngularVelocity()) : Vector3{};
+}
+
+void PhysicsWorld::setVelocities(BodyId id, const Vector3& linear, const Vector3& angular) {
+    Impl::Body& b = impl_->get(id);
+    if (!b.rigid || b.type != BodyType::Dynamic) return;
+    b.rigid->setLinearVelocity(bt(linear));
+    b.rigid->setAngularVelocity(bt(angular));
+    if ((linear.sqrLength() > 0 || angular.sqrLength() > 0) && isSleeping(id)) setSleeping(id, false);
+}
+
+Vector3 PhysicsWorld::velocityAt(BodyId id, const Vector3& p) const {
+    const Impl::Body& b = impl_->get(id);
+    if (!b.rigid) return {};
+    return ours(b.rigid->getVelocityInLocalPoint(bt(p) - impl_->center(b)));
+}
+
+void PhysicsWorld::applyImpulse(BodyId id, const Vector3& impulse, const Vector3& p) {
+    Impl::Body& b = impl_->get(id);
+    if (!b.rigid || b.type != BodyType::Dynamic) return;
+    if (isSleeping(id)) setSleeping(id, false);
+    b.rigid->applyImpulse(bt(impulse), bt(p) - impl_->center(b));
+}
+
+bool PhysicsWorld::isSleeping(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    return b.type == BodyType::Dynamic && b.object->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsWorld::setSleeping(BodyId id, bool sleeping) {
+    Impl::Body& b = impl_->get(id);
+    if (!b.rigid || b.type != BodyType::Dynamic) return;
+    if (sleeping) {
+        b.rigid->setLinearVelocity(btVector3(0, 0, 0));
+        b.rigid->setAngularVelocity(btVector3(0, 0, 0));
+        b.rigid->forceActivationState(ISLAND_SLEEPING);
+    } else {
+        b.rigid->forceActivationState(b.autoSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+        b.rigid->setDeactivationTime(0);
+    }
+}
+
+void PhysicsWorld::setAutoSleep(BodyId id, bool allowed) {
+    Impl::Body& b = impl_->get(id);
+    b.autoSleep = allowed;
+    if (b.rigid && b.type == BodyType::Dynamic && !isSleeping(id))
+        b.rigid->forceActivationState(allowed ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+}
+
+int PhysicsWorld::contactCount(BodyId id) const {
+    const Impl::Body& b = impl_->get(id);
+    int count = 0;
+    auto& dispatcher = impl_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getBody0() != b.object.get() && m->getBody1() != b.object.get()) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j)
+            if (m->getContactPoint(j).getDistance() < 1e-3f) ++count;
+    }
+    return count;
+}
+
+namespace {
+
+// Closest hit, skipping one object, remembering the triangle so mesh normals can be smoothed.
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+        : ClosestRayResultCallback(from, to), ignore(skip) {
+        m_collisionFilterGroup = kGroupDynamic;
+        m_collisionFilterMask = kRayMask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == ignore) return false;
+        return ClosestRayResultCallback::needsCollision(proxy);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    const btCollisionObject* ignore;
+    int triangle = -1;
+};
+
+// Any touching or penetrating point between a trigger and a body.
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) hit = true;
+        return 0;
+    }
+    bool hit = false;
+};
+
+bool aabbOverlap(const btVector3& amin, const btVector3& amax, const btVector3& bmin, const btVector3& bmax) {
+    return amin.x() <= bmax.x() && amax.x() >= bmin.x() && amin.y() <= bmax.y() && amax.y() >= bmin.y() &&
+           amin.z() <= bmax.z() && amax.z() >= bmin.z();
+}
+
+// Does the segment a..b (in the box's frame) pass through the box of half extents h?
+bool segmentHitsBox(const btVector3& a, const btVector3& b, const btVector3& h) {
+    float t0 = 0, t1 = 1;
+    for (int k = 0; k < 3; ++k) {
+        float d = b[k] - a[k];
+        if (std::abs(d) < 1e-9f) {
+            if (a[k] < -h[k] || a[k] > h[k]) return false;
+            continue;
+        }
+        float u0 = (-h[k] - a[k]) / d, u1 = (h[k] - a[k]) / d;
+        if (u0 > u1) std::swap(u0, u1);
+        t0 = std::max(t0, u0);
+        t1 = std::min(t1, u1);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& from, const Vector3& to, BodyId ignore) const {
+    const btCollisionObject* skip = contains(ignore) ? impl_->get(ignore).object.get() : nullptr;
+    btVector3 a = bt(from), b = bt(to);
+    if ((b - a).length2() < 1e-12f) return std::nullopt;
+    RayCallback cb(a, b, skip);
+    impl_->world.rayTest(a, b, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    Impl::Body* body = impl_->find(cb.m_collisionObject);
+    if (!body) return std::nullopt;
+    RaycastHit hit;
+    hit.point = ours(cb.m_hitPointWorld);
+    hit.distance = (cb.m_hitPointWorld - a).length();
+    hit.body = body->id;
+    hit.user = body->user;
+    hit.normal = ours(cb.m_hitNormalWorld.normalized());
+    if (body->meshShape && cb.triangle >= 0) {
+        const btTransform& t = body->object->getWorldTransform();
+        Vector3 local = ours(t.invXform(cb.m_hitPointWorld));
+        Vector3 n = interpolateNormal(body->mesh, body->normals, cb.triangle, local);
+        hit.normal = ours(t.getBasis() * bt(n)).normalized();
+    }
+    return hit;
+}
+
+void PhysicsWorld::addStepListener(PhysicsStepListener* listener) {
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+void PhysicsWorld::removeStepListener(PhysicsStepListener* listener) { std::erase(listeners_, listener); }
+
+void PhysicsWorld::step(float dt) {
+    events_.clear();
+    if (!(dt > 0)) return;
+    for (Impl::Body* b : impl_->movers) b->previousCenter = impl_->center(*b);
+    // A listener may remove itself or another inside its work: walk a copy, skip the removed.
+    std::vector<PhysicsStepListener*> walk = listeners_;
+    auto alive = [this](PhysicsStepListener* l) {
+        return std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end();
+    };
+    for (PhysicsStepListener* l : walk)
+        if (alive(l)) l->beforePhysicsStep(dt);
+    float h = dt / static_cast<float>(substeps_);
+    for (int i = 0; i < substeps_; ++i) {
+        for (PhysicsStepListener* l : walk)
+            if (alive(l)) l->physicsSubstep(h);
+        impl_->world.stepSimulation(h, 0, h);
+    }
+    ++steps_;
+    findTriggerEvents();
+}
+
+void PhysicsWorld::findTriggerEvents() {
+    std::vector<OverlapPair> current;
+    for (Impl::Body* t : impl_->triggers) {
+        btVector3 tmin, tmax;
+        const btTransform& tt = t->object->getWorldTransform();
+        t->object->getCollisionShape()->getAabb(tt, tmin, tmax);
+        btVector3 half = t->boxes.front()->getHalfExtentsWithMargin();
+        for (Impl::Body* m : impl_->movers) {
+            btVector3 mmin, mmax;
+            m->object->getCollisionShape()->getAabb(m->object->getWorldTransform(), mmin, mmax);
+            bool inside = false;
+            if (aabbOverlap(tmin, tmax, mmin, mmax)) {
+                OverlapCallback cb;
+                impl_->world.contactPairTest(t->object.get(), m->object.get(), cb);
+                inside = cb.hit;
+            }
+            if (!inside) {
+                btVector3 a = m->previousCenter, b = impl_->center(*m);
+                if ((b - a).length2() > 1e-12f) inside = segmentHitsBox(tt.invXform(a), tt.invXform(b), half);
+            }
+            if (inside) current.push_back({t->id, m->id});
+        }
+    }
+    std::vector<OverlapPair> exits, enters;
+    impl_->tracker.update(std::move(current), exits, enters);
+    auto emit = [this](const OverlapPair& p, TriggerPhase phase) {
+        const Impl::Body& t = impl_->get(p.trigger);
+        const Impl::Body& o = impl_->get(p.other);
+        events_.push_back({phase, p.trigger, p.other, t.user, o.user, o.tag});
+    };
+    for (const OverlapPair& p : exits) emit(p, TriggerPhase::Exit);
+    for (const OverlapPair& p : enters) emit(p, TriggerPhase::Enter);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+RectTransform* parentRect(const GameObject& g) {
+    return g.parent() ? g.parent()->getComponent<RectTransform>() : nullptr;
+}
+}  // namespace
+
+bool RectTransform::drivenByCanvas() const {
+    const Canvas* c = gameObject().getComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+
+Vector2 RectTransform::size() const {
+    if (drivenByCanvas()) return gameObject().getComponent<Canvas>()->size();
+    // A parent without a layout rectangle counts as a point: only the size delta is left.
+    RectTransform* p = parentRect(gameObject());
+    Vector2 ps = p ? p->size() : Vector2{};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect RectTransform::rect() const {
+    Vector2 s = size();
+    Vector2 pv = drivenByCanvas() ? Vector2{0.5f, 0.5f} : pivot;
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+    // The anchor point in the parent's space: between the two anchor corners, at the pivot.
+    RectTransform* p = parentRect(gameObject());
+    Rect pr = p ? p->rect() : Rect{};
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+void RectTransform::sync() {
+    if (drivenByCanvas()) return;  // the root canvas's own space is the canvas space
+    Vector2 ref = anchorReference();
+    Vector3& lp = transform().localPosition;
+    if (synced_ && !(lp == lastWritten_)) anchored_ = {lp.x - ref.x, lp.y - ref.y};
+    lp = {ref.x + anchored_.x, ref.y + anchored_.y, lp.z};
+    lastWritten_ = lp;
+    synced_ = true;
+}
+
+Vector2 RectTransform::anchoredPosition() {
+    sync();
+    return anchored_;
+}
+
+void RectTransform::setAnchoredPosition(const Vector2& p) {
+    sync();
+    anchored_ = p;
+    sync();
+}
+
+Vector3 RectTransform::localPosition() {
+    sync();
+    return transform().localPosition;
+}
+
+void RectTransform::setLocalPosition(const Vector3& p) {
+    sync();
+    transform().localPosition = p;
+    sync();
+}
+
+Rect RectTransform::canvasRect() {
+    Canvas* c = canvas();
+    if (!c) return {};
+    Canvas* root = c->rootCanvas();
+    // Lay out the chain from the top down, so every parent's local position is current.
+    std::vector<RectTransform*> chain;
+    for (GameObject* g = &gameObject(); g; g = g->parent())
+        if (auto* rt = g->getComponent<RectTransform>()) chain.push_back(rt);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->sync();
+
+    Rect r = rect();
+    const Vector3 corners[4] = {{r.x, r.y, 0}, {r.xMax(), r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 onCanvas = root->transform().inverseTransformPoint(transform().transformPoint(corners[i]));
+        if (i == 0 || onCanvas.x < minX) minX = onCanvas.x;
+        if (i == 0 || onCanvas.y < minY) minY = onCanvas.y;
+        if (i == 0 || onCanvas.x > maxX) maxX = onCanvas.x;
+        if (i == 0 || onCanvas.y > maxY) maxY = onCanvas.y;
+    }
+    // The root canvas's origin is its centre.
+    Vector2 half = root->size() * 0.5f;
+    return {minX + half.x, minY + half.y, maxX - minX, maxY - minY};
+}
+
+Rect RectTransform::screenRect() {
+    Canvas* c = canvas();
+    if (!c) return {};
+    Rect r = canvasRect();
+    float s = c->scaleFactor();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+// The once-per-step half of the car model: speed, the game's hook, steering, gear choice, reverse
+// at a standstill and the at-rest decision. The substep half is in vehicle_substep.cpp.
+#include "engine/vehicle/vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * 3.14159265358979323846f);
+constexpr float kStandstill = 0.5f;        // m/s of forward speed that counts as standing
+constexpr float kReverseHold = 0.25f;      // seconds a pedal is held at a standstill to change direction
+constexpr float kRestDelay = 0.5f;         // seconds of stillness before the car rests
+constexpr float kSteerDegreesPerSecond = 90.0f;
+}  // namespace
+
+Vehicle::Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& s,
+                 const std::array<WheelSettings, 4>& w)
+    : settings(s), world_(world), chassis_(chassis) {
+    for (int i = 0; i < 4; ++i) wheels[i].settings = w[i];
+    refreshEngine();
+    rpm_ = engine_.idleRpm();
+    world_.setAutoSleep(chassis_, false);
+    world_.addStepListener(this);
+}
+
+Vehicle::~Vehicle() { world_.removeStepListener(this); }
+
+void Vehicle::refreshEngine() {
+    if (engineBuiltFrom_[0] == settings.horsePower && engineBuiltFrom_[1] == settings.torque &&
+        engineBuiltFrom_[2] == settings.idleRpm)
+        return;
+    engine_ = EngineCurve(settings.horsePower, settings.torque, settings.idleRpm);
+    engineBuiltFrom_[0] = settings.horsePower;
+    engineBuiltFrom_[1] = settings.torque;
+    engineBuiltFrom_[2] = settings.idleRpm;
+}
+
+void Vehicle::setAtRest(bool rest) {
+    if (rest == atRest_) return;
+    atRest_ = rest;
+    restTimer_ = 0;
+    if (rest) {
+        world_.setSleeping(chassis_, true);
+        for (Wheel& w : wheels) w.state.angularVelocity = 0;
+        clearContacts();
+    } else {
+        world_.setSleeping(chassis_, false);
+    }
+}
+
+void Vehicle::clearContacts() {
+    // A resting car keeps its wheels where they stand but reports no slip.
+    for (Wheel& w : wheels) {
+        w.state.hit.forwardSlip = 0;
+        w.state.hit.sidewaysSlip = 0;
+        w.state.driveTorque = 0;
+        w.state.brakeTorque = 0;
+    }
+}
+
+float Vehicle::sprungMass(int wheel) const { return sprung_[std::clamp(wheel, 0, 3)]; }
+
+void Vehicle::updateSprungMasses() {
+    // Split the mass between the axles by the centre of mass along z, then within each axle by x.
+    float m = world_.mass(chassis_);
+    Vector3 c = world_.localCenterOfMass(chassis_);
+    auto pos = [this](int i) { return wheels[i].settings.localPosition; };
+    float zf = 0.5f * (pos(FrontLeft).z + pos(FrontRight).z);
+    float zr = 0.5f * (pos(RearLeft).z + pos(RearRight).z);
+    float front = std::abs(zf - zr) > 1e-4f ? std::clamp((c.z - zr) / (zf - zr), 0.0f, 1.0f) : 0.5f;
+    auto leftShare = [&](int l, int r) {
+        float xl = pos(l).x, xr = pos(r).x;
+        return std::abs(xr - xl) > 1e-4f ? std::clamp((xr - c.x) / (xr - xl), 0.0f, 1.0f) : 0.5f;
+    };
+    float lf = leftShare(FrontLeft, FrontRight), lr = leftShare(RearLeft, RearRight);
+    sprung_[FrontLeft] = m * front * lf;
+    sprung_[FrontRight] = m * front * (1 - lf);
+    sprung_[RearLeft] = m * (1 - front) * lr;
+    sprung_[RearRight] = m * (1 - front) * (1 - lr);
+}
+
+float Vehicle::throttle() const {
+    float pedal = gearbox.direction() > 0 ? input.gas : input.brake;
+    return std::isfinite(pedal) ? std::clamp(pedal, 0.0f, 1.0f) : 0.0f;
+}
+
+float Vehicle::brakePedal() const {
+    float pedal = gearbox.direction() > 0 ? input.brake : input.gas;
+    return std::isfinite(pedal) ? std::clamp(pedal, 0.0f, 1.0f) : 0.0f;
+}
+
+float Vehicle::drivenWheelSpeed() const {
+    switch (settings.drive) {
+        case DriveType::FWD:
+            return 0.5f * (wheels[FrontLeft].state.angularVelocity + wheels[FrontRight].state.angularVelocity);
+        case DriveType::AWD: {
+            float s = 0;
+            for (const Wheel& w : wheels) s += w.state.angularVelocity;
+            return 0.25f * s;
+        }
+        case DriveType::RWD:
+        default:
+            return 0.5f * (wheels[RearLeft].state.angularVelocity + wheels[RearRight].state.angularVelocity);
+    }
+}
+
+void Vehicle::updateSteering(float dt) {
+    float in = std::isfinite(input.steering) ? std::clamp(input.steering, -1.0f, 1.0f) : 0.0f;
+    float target = in * settings.maxSteerAngle;
+    float rate = std::max(settings.steeringSensitivity, 0.0f) * kSteerDegreesPerSecond * dt;
+    float& angle = wheels[FrontLeft].state.steerAngle;
+    angle += std::clamp(target - angle, -rate, rate);
+    wheels[FrontRight].state.steerAngle = angle;
+    wheels[RearLeft].state.steerAngle = 0;
+    wheels[RearRight].state.steerAngle = 0;
+}
+
+void Vehicle::updateDirection(float dt) {
+    // Brake held at a standstill engages reverse; in reverse the pedals swap roles, so gas held
+    // at a standstill goes back to first gear.
+    bool still = std::abs(forwardSpeed_) < kStandstill;
+    bool wantsReverse = gearbox.direction() > 0 && input.brake > 0.1f && !(input.gas > 0.1f);
+    bool wantsForward = gearbox.direction() < 0 && input.gas > 0.1f && !(input.brake > 0.1f);
+    if (still && (wantsReverse || wantsForward)) {
+        reverseTimer_ += dt;
+        if (reverseTimer_ >= kReverseHold) {
+            gearbox.setDirection(wantsReverse ? -1 : 1);
+            reverseTimer_ = 0;
+        }
+    } else {
+        reverseTimer_ = 0;
+    }
+}
+
+void Vehicle::updateRest(float dt) {
+    RigidState s = world_.rigidState(chassis_);
+    bool pedals = input.gas > 0.01f || input.brake > 0.01f;
+    bool allDown = std::all_of(wheels.begin(), wheels.end(), [](const Wheel& w) { return w.state.grounded; });
+    bool wheelsStill = std::all_of(wheels.begin(), wheels.end(),
+                                   [](const Wheel& w) { return std::abs(w.state.angularVelocity) < 0.5f; });
+    bool still = s.linearVelocity.length() < 0.05f && s.angularVelocity.length() < 0.05f;
+    if (allDown && wheelsStill && still && !pedals) {
+        restTimer_ += dt;
+        if (restTimer_ >= kRestDelay) setAtRest(true);
+    } else {
+        restTimer_ = 0;
+    }
+}
+
+void Vehicle::beforePhysicsStep(float dt) {
+    refreshEngine();
+    updateSprungMasses();
+    RigidState s = world_.rigidState(chassis_);
+    Vector3 forward = s.rotation * Vector3{0, 0, 1};
+    speed_ = s.linearVelocity.length() * 3.6f;
+    forwardSpeed_ = dot(s.linearVelocity, forward);
+    if (afterSpeedUpdate) afterSpeedUpdate(*this);
+
+    updateSteering(dt);
+    if (atRest_) {
+        bool woken = !world_.isSleeping(chassis_);
+        if (input.gas > 0.01f || input.brake > 0.01f || woken) setAtRest(false);
+    }
+    if (atRest_) {
+        rpm_ = engine_.idleRpm();
+        return;
+    }
+    Vector3 horizontal = s.linearVelocity - s.rotation * Vector3{0, 1, 0} * dot(s.linearVelocity, s.rotation * Vector3{0, 1, 0});
+    standing_ = horizontal.length() < kStandstill && !(throttle() > 0.01f);
+    updateDirection(dt);
+    float roadRpm = forwardSpeed_ / std::max(wheels[RearLeft].settings.radius, 0.05f) * gearbox.totalRatio() *
+                    kRadPerSecondToRpm;
+    gearbox.update(dt, settings.automaticGear, roadRpm, engine_.maxRpm());
+    updateRest(dt);
+}
+
+Pose Vehicle::wheelPose(int i) const {
+    const Wheel& w = wheels[std::clamp(i, 0, 3)];
+    Pose body = world_.pose(chassis_);
+    Vector3 up = body.rotation * Vector3{0, 1, 0};
+    Vector3 top = body.position + body.rotation * w.settings.localPosition;
+    float extension = std::max(w.settings.suspensionDistance, 0.0f) - w.state.compression;
+    Pose p;
+    p.position = top - up * extension;
+    // Camber tilts the top outward: the left wheels about +z, the right ones about -z.
+    float camberSign = w.settings.localPosition.x < 0 ? 1.0f : -1.0f;
+    p.rotation = body.rotation * Quaternion::angleAxis(w.state.steerAngle, {0, 1, 0}) *
+                 Quaternion::angleAxis(camberSign * w.settings.camber, {0, 0, 1}) *
+                 Quaternion::angleAxis(w.state.rotationAngle, {1, 0, 0});
+    return p;
+}
+
+}  // namespace engine

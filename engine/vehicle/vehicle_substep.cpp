@@ -1,0 +1,222 @@
+// The substep half of the car model: wheel rays, suspension, engine and brakes, tyre impulses.
+//
+// The chassis state is copied once per substep, impulses are applied to the copy in a fixed order
+// (suspension of all wheels, then per wheel FL, FR, RL, RR the sideways and forward tyre
+// impulses) and the velocities are written back before the world integrates. Each tyre impulse
+// is the one that would stop the contact sliding, limited by grip x load x substep, which keeps
+// the stiff tyre stable at any speed. The damper is raised to critical damping while the car
+// stands without throttle, so a standing car settles within a second or two whatever its damper.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/vehicle/vehicle.h"
+
+namespace engine {
+
+namespace {
+constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * 3.14159265358979323846f);
+constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
+// Engine speed the clutch holds at full throttle while the wheels turn slower (a launch).
+constexpr float kLaunchFractionOfPeakPower = 0.6f;
+// How fast a free-revving engine (neutral, clutch open) follows the throttle, rpm per second.
+constexpr float kFreeRevUp = 9000.0f, kFreeRevDown = 5000.0f;
+
+struct Contact {
+    bool hit = false;
+    Vector3 top;         // top of travel, world
+    Vector3 point;       // ground point
+    Vector3 normal;
+    Vector3 groundVelocity;
+    float compression = 0;
+    float travel = 0;
+    float force = 0;
+    BodyId ground;
+    bool groundDynamic = false;
+};
+}  // namespace
+
+void Vehicle::physicsSubstep(float h) {
+    if (atRest_ || !(h > 0)) return;
+    RigidState s = world_.rigidState(chassis_);
+    if (!(s.inverseMass > 0)) return;
+    const Quaternion q = s.rotation;
+    const Quaternion qi = q.inverse();
+    const Vector3 up = q * Vector3{0, 1, 0};
+    const Vector3 com = s.centerOfMass;
+    const Vector3 origin = com - q * world_.localCenterOfMass(chassis_);
+    Vector3 v = s.linearVelocity, w = s.angularVelocity;
+    const Vector3 invI = s.inverseInertia;
+    auto invInertiaWorld = [&](const Vector3& x) {
+        Vector3 l = qi * x;
+        return q * Vector3{l.x * invI.x, l.y * invI.y, l.z * invI.z};
+    };
+    auto push = [&](const Vector3& impulse, const Vector3& at) {
+        v += impulse * s.inverseMass;
+        w += invInertiaWorld(cross(at - com, impulse));
+    };
+    auto velocityAt = [&](const Vector3& at) { return v + cross(w, at - com); };
+    auto effectiveMass = [&](const Vector3& dir, const Vector3& at) {
+        Vector3 rn = cross(at - com, dir);
+        float k = s.inverseMass + dot(rn, invInertiaWorld(rn));
+        return k > 0 ? 1.0f / k : 0.0f;
+    };
+    const Vector3 g = world_.gravity();
+    const float gLength = g.length();
+    const float upright = gLength > 0 ? std::max(0.0f, dot(up, g * (-1.0f / gLength))) : 0.0f;
+
+    // Rays: from the top of the travel down by travel plus radius, past triggers and the car itself.
+    std::array<Contact, 4> c;
+    for (int i = 0; i < 4; ++i) {
+        const WheelSettings& ws = wheels[i].settings;
+        Contact& k = c[i];
+        k.travel = std::max(ws.suspensionDistance, 1e-3f);
+        float radius = std::max(ws.radius, 0.05f);
+        k.top = origin + q * ws.localPosition;
+        auto hit = world_.raycast(k.top, k.top - up * (k.travel + radius), chassis_);
+        if (!hit) continue;
+        k.hit = true;
+        k.point = hit->point;
+        k.normal = hit->normal;
+        k.compression = std::clamp(k.travel + radius - hit->distance, 0.0f, k.travel);
+        k.ground = hit->body;
+        BodyType type = world_.type(hit->body);
+        k.groundDynamic = type == BodyType::Dynamic;
+        if (type == BodyType::Dynamic || type == BodyType::Kinematic) k.groundVelocity = world_.velocityAt(hit->body, hit->point);
+    }
+
+    // Suspension: weight of the corner, spring about the target position, damper, anti-roll.
+    for (int i = 0; i < 4; ++i) {
+        Contact& k = c[i];
+        if (!k.hit) continue;
+        const SuspensionSpring& sp = wheels[i].settings.suspensionSpring;
+        float denominator = std::max(dot(k.normal, up), 0.2f);
+        float rate = -dot(k.normal, velocityAt(k.point) - k.groundVelocity) / denominator;
+        float damper = std::max(sp.damper, 0.0f);
+        if (standing_) damper = std::max(damper, 2.0f * std::sqrt(std::max(sp.spring, 0.0f) * sprung_[i]));
+        float target = std::clamp(sp.targetPosition, 0.0f, 1.0f) * k.travel;
+        k.force = sprung_[i] * gLength * upright + sp.spring * (k.compression - target) + damper * rate;
+    }
+    auto antiRoll = [&](int l, int r, float stiffness) {
+        if (!c[l].hit || !c[r].hit) return;
+        float travel = 0.5f * (c[l].travel + c[r].travel);
+        float d = std::max(stiffness, 0.0f) * (c[l].compression - c[r].compression) / travel;
+        c[l].force += d;
+        c[r].force -= d;
+    };
+    antiRoll(FrontLeft, FrontRight, settings.antiRollFront);
+    antiRoll(RearLeft, RearRight, settings.antiRollRear);
+    for (Contact& k : c) {
+        if (!k.hit) continue;
+        k.force = std::max(k.force, 0.0f);
+        Vector3 impulse = k.normal * (k.force * h);
+        push(impulse, k.point);
+        if (k.groundDynamic) world_.applyImpulse(k.ground, -impulse, k.point);
+    }
+
+    // Engine and gearbox: torque at the wheels, split by the drive type.
+    const int dir = gearbox.direction();
+    const float ratio = gearbox.totalRatio();
+    const float thr = throttle();
+    const float wheelRpm = drivenWheelSpeed() * ratio * static_cast<float>(dir) * kRadPerSecondToRpm;
+    const bool engaged = !input.neutral && !gearbox.clutchOpen();
+    const float idle = engine_.idleRpm();
+    float engineTorque = 0;
+    if (engaged) {
+        float launch = idle + thr * (kLaunchFractionOfPeakPower * engine_.peakPowerRpm() - idle);
+        rpm_ = std::max(wheelRpm, std::max(launch, idle));
+        if (thr > 0.01f) engineTorque = thr * engine_.torque(rpm_);
+        else if (wheelRpm > idle) engineTorque = -engine_.engineBraking(rpm_);
+    } else {
+        float target = idle + thr * (0.9f * engine_.maxRpm() - idle);
+        rpm_ += std::clamp(target - rpm_, -kFreeRevDown * h, kFreeRevUp * h);
+    }
+    const float axleTorque = engineTorque * ratio * settings.drivetrainEfficiency * static_cast<float>(dir);
+    std::array<float, 4> drive{};
+    float rearShare = settings.drive == DriveType::RWD ? 1.0f
+                      : settings.drive == DriveType::FWD ? 0.0f
+                                                          : std::clamp(settings.rearTorqueShare, 0.0f, 1.0f);
+    drive[FrontLeft] = drive[FrontRight] = 0.5f * (1.0f - rearShare) * axleTorque;
+    drive[RearLeft] = drive[RearRight] = 0.5f * rearShare * axleTorque;
+    const float brake = brakePedal() * std::max(settings.brakeTorque, 0.0f);
+    const float handbrake = (std::isfinite(input.handbrake) ? std::clamp(input.handbrake, 0.0f, 1.0f) : 0.0f) *
+                            std::max(settings.handbrakeTorque, 0.0f);
+
+    // Tyres, one wheel after another.
+    for (int i = 0; i < 4; ++i) {
+        Wheel& wheel = wheels[i];
+        const WheelSettings& ws = wheel.settings;
+        WheelState& st = wheel.state;
+        const Contact& k = c[i];
+        const float radius = std::max(ws.radius, 0.05f);
+        const float inertia = std::max(0.5f * ws.mass * radius * radius, 0.05f);
+        float& omega = st.angularVelocity;
+        st.driveTorque = drive[i];
+        st.brakeTorque = brake + (i >= RearLeft ? handbrake : 0.0f);
+        omega += drive[i] * h / inertia;
+        float resist = st.brakeTorque + (k.hit ? settings.rollingResistance * k.force * radius : 0.0f);
+        float slowDown = resist * h / inertia;
+        omega = std::abs(omega) <= slowDown ? 0.0f : omega - std::copysign(slowDown, omega);
+
+        st.grounded = k.hit;
+        st.compression = k.hit ? k.compression : 0.0f;
+        if (!k.hit) {
+            st.hit = WheelHit{};
+            continue;
+        }
+        const Vector3 n = k.normal;
+        float steer = st.steerAngle * kDeg2Rad;
+        Vector3 heading = q * Vector3{std::sin(steer), 0, std::cos(steer)};
+        Vector3 f = heading - n * dot(heading, n);
+        if (f.sqrLength() < 1e-8f) f = q * Vector3{0, 0, 1} - n * dot(q * Vector3{0, 0, 1}, n);
+        f = f.normalized();
+        Vector3 r = cross(n, f).normalized();
+        f = cross(r, n);
+        const Vector3 at = k.top - up * (k.travel - k.compression);  // wheel centre
+
+        Vector3 rel = velocityAt(at) - k.groundVelocity;
+        float vf = dot(rel, f), vs = dot(rel, r);
+        float ratioSlip = slipRatio(omega * radius, vf);
+        float angleSlip = slipAngle(vf, vs);
+        CombinedGrip grip = combinedGrip(ws.forwardFriction, ws.sidewaysFriction, ratioSlip, angleSlip);
+        float maxSide = grip.sideways * k.force * h;
+        float maxForward = grip.forward * k.force * h;
+
+        float side = std::clamp(-vs * effectiveMass(r, at), -maxSide, maxSide);
+        push(r * side, at);
+        float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
+        float mf = effectiveMass(f, at);
+        float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
+        float along = std::clamp((omega * radius - vf2) / denominator, -maxForward, maxForward);
+        push(f * along, at);
+        omega -= along * radius / inertia;
+        if (k.groundDynamic) world_.applyImpulse(k.ground, -(r * side + f * along), at);
+
+        st.hit.point = k.point;
+        st.hit.normal = n;
+        st.hit.forwardDir = f;
+        st.hit.sidewaysDir = r;
+        st.hit.force = k.force;
+        st.hit.forwardSlip = ratioSlip;
+        st.hit.sidewaysSlip = angleSlip;
+        st.hit.collider = k.ground;
+    }
+
+    // A locked rear axle: both driven rear wheels turn together (suits drifting).
+    if (settings.drive != DriveType::FWD) {
+        float mean = 0.5f * (wheels[RearLeft].state.angularVelocity + wheels[RearRight].state.angularVelocity);
+        wheels[RearLeft].state.angularVelocity = mean;
+        wheels[RearRight].state.angularVelocity = mean;
+    }
+    for (Wheel& wheel : wheels) {
+        float a = wheel.state.rotationAngle + wheel.state.angularVelocity * h * kRadToDeg;
+        a = std::fmod(a, 360.0f);
+        wheel.state.rotationAngle = a < 0 ? a + 360.0f : a;
+    }
+
+    // Air drag at the centre of mass.
+    float speed = v.length();
+    v += v * (-std::max(settings.dragCoefficient, 0.0f) * speed * h * s.inverseMass);
+    world_.setVelocities(chassis_, v, w);
+}
+
+}  // namespace engine

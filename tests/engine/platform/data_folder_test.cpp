@@ -1,0 +1,146 @@
+// The persistent data folder: where it lives by default, and the file operations the save store
+// builds on (whole-file I/O, atomic and durable replacement, renames that never replace, backups).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "engine/platform/data_folder.h"
+
+using engine::Bytes;
+using engine::DataFolder;
+
+namespace {
+
+Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-folder-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    std::filesystem::path root;
+};
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(DataFolderTest, DefaultRootFollowsXdgDataHome) {
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(DataFolder::defaultRoot(), std::filesystem::path("/data/xdg/slipangle"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");  // ignored, as the XDG rules say
+        EXPECT_EQ(DataFolder::defaultRoot(), std::filesystem::path("/home/player/.local/share/slipangle"));
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(DataFolder::defaultRoot(), std::filesystem::path("/home/player/.local/share/slipangle"));
+    }
+}
+
+TEST_F(DataFolderTest, PersistentFolderIsCreatedWhereStartUpSetIt) {
+    DataFolder::setPersistentRoot(root / "a" / "b");
+    DataFolder folder = DataFolder::persistent();
+    EXPECT_EQ(folder.root(), root / "a" / "b");
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a" / "b"));
+}
+
+TEST_F(DataFolderTest, WholeFileReadWriteExistsRemove) {
+    DataFolder f(root);
+    EXPECT_FALSE(f.exists("x"));
+    f.write("x", bytes("hello"));
+    EXPECT_TRUE(f.exists("x"));
+    EXPECT_EQ(f.read("x"), bytes("hello"));
+    f.write("x", bytes("hi"));  // a shorter write leaves nothing of the old content
+    EXPECT_EQ(f.read("x"), bytes("hi"));
+    EXPECT_TRUE(f.remove("x"));
+    EXPECT_FALSE(f.remove("x"));
+    try {
+        f.read("x");
+        FAIL() << "no failure";
+    } catch (const engine::FileError& e) {
+        EXPECT_TRUE(e.notFound());
+    }
+}
+
+TEST_F(DataFolderTest, LargeFileReadsWhole) {
+    DataFolder f(root);
+    Bytes big(300000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+    f.writeDurable("big", big);
+    EXPECT_EQ(f.read("big"), big);
+}
+
+TEST_F(DataFolderTest, DurableWriteReplacesAndLeavesNoTemporaryFile) {
+    DataFolder f(root);
+    f.write("save", bytes("old content that is long"));
+    f.write("save.tmp", bytes("junk left by a crash, longer than the new content"));
+    for (bool sync : {true, false}) {
+        f.writeDurable("save", bytes("new"), sync);
+        EXPECT_EQ(f.read("save"), bytes("new"));
+        EXPECT_FALSE(f.exists("save.tmp"));
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(f.pathOf("save").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // the player's data is not for other users
+}
+
+TEST_F(DataFolderTest, RenameReplacesRenameNoReplaceRefuses) {
+    DataFolder f(root);
+    f.write("a", bytes("A"));
+    f.write("b", bytes("B"));
+    EXPECT_FALSE(f.renameNoReplace("a", "b"));
+    EXPECT_EQ(f.read("a"), bytes("A"));
+    EXPECT_EQ(f.read("b"), bytes("B"));
+    EXPECT_TRUE(f.renameNoReplace("a", "c"));
+    EXPECT_FALSE(f.exists("a"));
+    f.rename("c", "b");
+    EXPECT_EQ(f.read("b"), bytes("A"));
+    EXPECT_THROW(f.rename("missing", "b"), engine::FileError);
+}
+
+TEST_F(DataFolderTest, BackupKeepsTheContentBeforeTheReplacement) {
+    DataFolder f(root);
+    f.writeDurable("save", bytes("first"));
+    f.linkBackup("save", "save.bak");
+    f.writeDurable("save", bytes("second"));
+    EXPECT_EQ(f.read("save.bak"), bytes("first"));
+    f.linkBackup("save", "save.bak");  // replaces the older backup
+    f.writeDurable("save", bytes("third"));
+    EXPECT_EQ(f.read("save.bak"), bytes("second"));
+    EXPECT_EQ(f.read("save"), bytes("third"));
+    EXPECT_THROW(f.linkBackup("missing", "save.bak"), engine::FileError);
+}
+
+TEST_F(DataFolderTest, NamesCannotLeaveTheFolder) {
+    DataFolder f(root);
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
+        EXPECT_THROW(f.pathOf(bad), std::invalid_argument) << bad;
+    EXPECT_EQ(f.pathOf("save.kx3"), root / "save.kx3");
+}
+
+}  // namespace
