@@ -8,6 +8,9 @@
 #include "engine/backend/headless/frame_loop.h"
 #include "engine/backend/headless/script.h"
 #include "engine/core/engine.h"
+#include "engine/platform/local_ad_network.h"
+#include "app/script_commands.h"
+#include "content/game_content.h"
 
 namespace app {
 
@@ -40,6 +43,7 @@ int runSession(const Options& options) {
         std::stringstream text;
         text << in.rdbuf();
         script = std::make_unique<engine::ScriptRunner>();
+        addScriptCommands(*script);
         try {
             script->load(text.str(), options.scriptPath);
         } catch (const engine::ScriptError& e) {
@@ -47,6 +51,8 @@ int runSession(const Options& options) {
             return 3;
         }
     }
+    eng.service<engine::LocalAdNetwork>().setMode(*engine::parseAdNetworkMode(options.adsMode));
+    content::registerGame(eng);
     return engine::runHeadless(eng, options.run, script.get());
 }
 

@@ -1,7 +1,9 @@
 #include "content/game_content.h"
 
 #include "content/start_scene.h"
+#include "engine/platform/local_ad_network.h"
 #include "engine/ui/canvas.h"
+#include "game/ads/ovaroAdsCore.h"
 #include "engine/ui/rect_transform.h"
 
 namespace content {
@@ -17,11 +19,20 @@ void buildBareScene(engine::Scene& scene) {
 
 void registerResources(engine::Engine& engine) { (void)engine; }
 
+void registerAdPlacements(engine::Engine& engine) {
+    auto& network = engine.service<engine::LocalAdNetwork>();
+    network.addPlacement(game::ovaroAdsCore::testDrivePlacement, engine::PlacementKind::Rewarded);
+    network.addPlacement(game::ovaroAdsCore::increaseRewardPlacement, engine::PlacementKind::Rewarded);
+    network.addPlacement(game::ovaroAdsCore::tryAgainPlacement, engine::PlacementKind::Interstitial);
+    network.addPlacement(game::ovaroAdsCore::garageEnterPlacement, engine::PlacementKind::Interstitial);
+}
+
 void registerGame(engine::Engine& engine) {
     engine.addScene({"Starting Scene", &buildStartScene});
     engine.addScene({"Garage", &buildBareScene});
     for (const char* name : kLocationScenes) engine.addScene({name, &buildBareScene});
     registerResources(engine);
+    registerAdPlacements(engine);
 }
 
 }  // namespace content

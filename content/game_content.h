@@ -9,6 +9,9 @@ inline constexpr const char* kLocationScenes[] = {"FUJI MOUNT", "TRAINING BASE",
 /// Registers the seven scenes of the build list and every resource of the game with `engine`.
 void registerGame(engine::Engine& engine);
 
+/// Configures the four advert placements of the local advert network with their kinds.
+void registerAdPlacements(engine::Engine& engine);
+
 /// Registers only the resources (templates, data assets, sprites).
 void registerResources(engine::Engine& engine);
 

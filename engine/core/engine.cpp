@@ -270,12 +270,14 @@ void Engine::runStarts(const std::vector<Component*>& list) {
 }
 
 template <typename F>
-void Engine::forEachLive(const char* what, F&& f) {
+void Engine::forEachLive(const char* what, F&& f, StartRule rule) {
     // A copy: callbacks may add or destroy objects; pointers stay valid until the frame ends.
     std::vector<Component*> list = walkList();
-    runStarts(list);
+    // Start runs before a component's first fixed step or update; later phases of the frame skip
+    // components that have not started yet.
+    if (rule == StartRule::RunStarts) runStarts(list);
     for (Component* c : list) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || (rule != StartRule::Any && !c->started)) continue;
         guarded(c->typeName() + "." + what, [&] { f(*c); });
     }
 }
@@ -294,7 +296,7 @@ void Engine::runFrame(float dt) {
     while (accumulator_ >= fixedDeltaTime - 1e-6f && timeScale > 0) {
         if (steps == maxFixedSteps) { accumulator_ = 0; break; }
         deltaTime = fixedDeltaTime;
-        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); }, StartRule::RunStarts);
         if (scene_)
             for (SceneExtension* x : std::vector<SceneExtension*>(scene_->extensions()))
                 guarded("physics step", [&] { x->fixedStep(fixedDeltaTime); });
@@ -305,15 +307,15 @@ void Engine::runFrame(float dt) {
 
     deltaTime = scaled;
     time += scaled;
-    forEachLive("update", [](Component& c) { c.update(); });
+    forEachLive("update", [](Component& c) { c.update(); }, StartRule::RunStarts);
     {
         std::vector<Component*> list = walkList();
         for (Component* c : list)
             if (c->runningRoutines() && c->gameObject().activeInHierarchy()) c->stepRoutines(scaled);
     }
-    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); }, StartRule::SkipUnstarted);
     for (auto& h : hooks_[FramePhase::Draw]) guarded("draw", h);
-    forEachLive("onGui", [](Component& c) { c.onGui(); });
+    forEachLive("onGui", [](Component& c) { c.onGui(); }, StartRule::SkipUnstarted);
 
     processDestroyQueue();
     if (pendingLoad_ >= 0) {
@@ -325,11 +327,11 @@ void Engine::runFrame(float dt) {
 }
 
 void Engine::applicationPause(bool paused) {
-    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); });
+    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); }, StartRule::Any);
 }
 
 void Engine::applicationQuit() {
-    forEachLive("onApplicationQuit", [](Component& c) { c.onApplicationQuit(); });
+    forEachLive("onApplicationQuit", [](Component& c) { c.onApplicationQuit(); }, StartRule::Any);
 }
 
 }  // namespace engine

@@ -147,8 +147,9 @@ private:
     void buildScene(int buildIndex);
     const std::vector<Component*>& walkList();
     void runStarts(const std::vector<Component*>& list);
+    enum class StartRule { RunStarts, SkipUnstarted, Any };
     template <typename F>
-    void forEachLive(const char* what, F&& f);
+    void forEachLive(const char* what, F&& f, StartRule rule);
 
     std::vector<SceneDefinition> buildList_;
     std::unique_ptr<Scene> scene_;

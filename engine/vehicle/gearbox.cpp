@@ -34,14 +34,16 @@ void Gearbox::setDirection(int direction) {
     timer_ = 0;
 }
 
-void Gearbox::update(float dt, bool automatic, float roadRpm, float maxRpm) {
+void Gearbox::update(float dt, bool automatic, float roadRpm, float engineRpm, float maxRpm) {
     if (timer_ > 0) {
         timer_ = std::max(timer_ - dt, 0.0f);
         return;
     }
     if (!automatic || direction_ < 0 || ratios.empty()) return;
     gear_ = std::clamp(gear_, 0, static_cast<int>(ratios.size()) - 1);
-    if (roadRpm >= upshiftFraction * maxRpm && gear_ + 1 < static_cast<int>(ratios.size())) {
+    bool up = roadRpm >= upshiftFraction * maxRpm ||
+              (engineRpm >= upshiftFraction * maxRpm && roadRpm >= holdFraction * maxRpm);
+    if (up && gear_ + 1 < static_cast<int>(ratios.size())) {
         startShift(gear_ + 1);
     } else if (gear_ > 0 && roadRpm * ratios[gear_ - 1] / ratios[gear_] < downshiftFraction * maxRpm) {
         startShift(gear_ - 1);

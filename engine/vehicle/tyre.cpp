@@ -23,7 +23,7 @@ float TyreCurve::evaluate(float slip) const {
     return std::max(f, 0.0f);
 }
 
-TyreCurve defaultForwardCurve() { return {0.15f, 1.05f, 0.6f, 0.9f}; }
+TyreCurve defaultForwardCurve() { return {0.15f, 1.0f, 0.6f, 1.0f}; }
 TyreCurve defaultSidewaysCurve() { return {0.2f, 1.0f, 0.5f, 0.75f}; }
 
 float slipAngle(float vForward, float vSide) {
@@ -42,6 +42,26 @@ CombinedGrip combinedGrip(const TyreCurve& forward, const TyreCurve& sideways, f
     CombinedGrip g;
     g.forward = forward.evaluate(rho * forward.extremumSlip) * std::abs(k) / rho;
     g.sideways = sideways.evaluate(rho * sideways.extremumSlip) * std::abs(a) / rho;
+    return g;
+}
+
+float TyreGrip::forwardAfter(float sideUse) const {
+    float u = std::clamp(std::abs(sideUse), 0.0f, 1.0f);
+    return forwardDriven * std::sqrt(1.0f - u * u) * (1.0f - blend) + forwardCircle * blend;
+}
+
+TyreGrip tyreGrip(const TyreCurve& forward, const TyreCurve& sideways, float ratio, float angle) {
+    CombinedGrip circle = combinedGrip(forward, sideways, ratio, angle);
+    TyreGrip g;
+    g.forwardCircle = circle.forward;
+    if (!(ratio > 0)) {
+        g.sideways = circle.sideways;
+        return g;
+    }
+    float past = std::clamp(std::abs(angle) / std::max(sideways.extremumSlip, 1e-4f) - 1.0f, 0.0f, 1.0f);
+    g.blend = past * past * (3.0f - 2.0f * past);
+    g.forwardDriven = forward.evaluate(ratio);
+    g.sideways = sideways.evaluate(angle) * (1.0f - g.blend) + circle.sideways * g.blend;
     return g;
 }
 

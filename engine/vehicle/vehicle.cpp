@@ -28,13 +28,26 @@ Vehicle::Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& s,
 Vehicle::~Vehicle() { world_.removeStepListener(this); }
 
 void Vehicle::refreshEngine() {
-    if (engineBuiltFrom_[0] == settings.horsePower && engineBuiltFrom_[1] == settings.torque &&
-        engineBuiltFrom_[2] == settings.idleRpm)
-        return;
-    engine_ = EngineCurve(settings.horsePower, settings.torque, settings.idleRpm);
-    engineBuiltFrom_[0] = settings.horsePower;
-    engineBuiltFrom_[1] = settings.torque;
-    engineBuiltFrom_[2] = settings.idleRpm;
+    if (engineBuiltFrom_[0] != settings.horsePower || engineBuiltFrom_[1] != settings.torque ||
+        engineBuiltFrom_[2] != settings.idleRpm) {
+        engine_ = EngineCurve(settings.horsePower, settings.torque, settings.idleRpm);
+        engineBuiltFrom_[0] = settings.horsePower;
+        engineBuiltFrom_[1] = settings.torque;
+        engineBuiltFrom_[2] = settings.idleRpm;
+    }
+    gearbox.finalDrive = settings.finalDrive > 0 ? settings.finalDrive : autoFinalDrive();
+}
+
+float Vehicle::autoFinalDrive() const {
+    // Where drag takes all the power at the wheels: P eta = c v^3.
+    float power = engine_.peakPower() * std::clamp(settings.drivetrainEfficiency, 0.1f, 1.0f);
+    float drag = std::max(settings.dragCoefficient, 0.05f);
+    float top = std::cbrt(power / drag);
+    float radius = std::max(wheels[RearLeft].settings.radius, 0.05f);
+    float topRatio = gearbox.ratios.empty() ? 1.0f : gearbox.ratios.back();
+    float wheelAtRedline = engine_.maxRpm() / kRadPerSecondToRpm * radius;  // m/s per unit ratio
+    float ratio = top > 0 ? wheelAtRedline / (1.05f * top * topRatio) : 4.5f;
+    return std::clamp(ratio, 2.5f, 4.5f);
 }
 
 void Vehicle::setAtRest(bool rest) {
@@ -172,7 +185,7 @@ void Vehicle::beforePhysicsStep(float dt) {
     updateDirection(dt);
     float roadRpm = forwardSpeed_ / std::max(wheels[RearLeft].settings.radius, 0.05f) * gearbox.totalRatio() *
                     kRadPerSecondToRpm;
-    gearbox.update(dt, settings.automaticGear, roadRpm, engine_.maxRpm());
+    gearbox.update(dt, settings.automaticGear, roadRpm, rpm_, engine_.maxRpm());
     updateRest(dt);
 }
 

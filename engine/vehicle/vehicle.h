@@ -16,6 +16,7 @@
 // steering turns right, positive sideways slip means the contact slides to the right.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/physics/physics_world.h"
@@ -89,6 +90,8 @@ struct VehicleSettings {
     DriveType drive = DriveType::RWD;  ///< driven wheels
     float rearTorqueShare = 0.6f;      ///< all-wheel drive: share of the torque sent to the rear
     float drivetrainEfficiency = 0.87f;  ///< wheel torque per engine torque times ratio
+    float finalDrive = 0;              ///< final drive ratio; 0 chooses it from the engine (see autoFinalDrive)
+    float engineInertia = 0.15f;       ///< kg m^2 of the engine's turning parts, felt at the driven wheels in gear
     bool automaticGear = true;         ///< the automatic chooses the gears
     float brakeTorque = 1500;          ///< N m on each wheel at full brake
     float handbrakeTorque = 4000;      ///< N m on each rear wheel at full handbrake
@@ -157,6 +160,9 @@ public:
     Pose wheelPose(int wheel) const;
     /// Weight the wheel's spring carries at rest (kg), from the body's mass and centre of mass.
     float sprungMass(int wheel) const;
+    /// The final drive chosen when settings.finalDrive is 0: top gear reaches the redline a little
+    /// above the speed where air drag eats all the power, kept within 2.5 .. 4.5.
+    float autoFinalDrive() const;
 
     void beforePhysicsStep(float dt) override;
     void physicsSubstep(float h) override;
@@ -170,6 +176,7 @@ private:
     float restTimer_ = 0, reverseTimer_ = 0;
     bool atRest_ = false, standing_ = false;
     std::array<float, 4> sprung_{};
+    std::uint64_t substepCount_ = 0;
 
     void refreshEngine();
     void updateSprungMasses();

@@ -118,7 +118,9 @@ void Vehicle::physicsSubstep(float h) {
     const float ratio = gearbox.totalRatio();
     const float thr = throttle();
     const float wheelRpm = drivenWheelSpeed() * ratio * static_cast<float>(dir) * kRadPerSecondToRpm;
-    const bool engaged = !input.neutral && !gearbox.clutchOpen();
+    // Pulling the handbrake also opens the clutch, so the engine cannot keep the rear wheels turning.
+    const float handbrakeInput = std::isfinite(input.handbrake) ? std::clamp(input.handbrake, 0.0f, 1.0f) : 0.0f;
+    const bool engaged = !input.neutral && !gearbox.clutchOpen() && !(handbrakeInput > 0.1f);
     const float idle = engine_.idleRpm();
     float engineTorque = 0;
     if (engaged) {
@@ -138,17 +140,23 @@ void Vehicle::physicsSubstep(float h) {
     drive[FrontLeft] = drive[FrontRight] = 0.5f * (1.0f - rearShare) * axleTorque;
     drive[RearLeft] = drive[RearRight] = 0.5f * rearShare * axleTorque;
     const float brake = brakePedal() * std::max(settings.brakeTorque, 0.0f);
-    const float handbrake = (std::isfinite(input.handbrake) ? std::clamp(input.handbrake, 0.0f, 1.0f) : 0.0f) *
-                            std::max(settings.handbrakeTorque, 0.0f);
+    const float handbrake = handbrakeInput * std::max(settings.handbrakeTorque, 0.0f);
 
-    // Tyres, one wheel after another.
-    for (int i = 0; i < 4; ++i) {
+    // Tyres, one wheel after another. Each axle's left and right wheels take turns going first, so
+    // the order of the impulses does not steer a car running straight.
+    ++substepCount_;
+    for (int n = 0; n < 4; ++n) {
+        const int i = (substepCount_ & 1) ? (n ^ 1) : n;
         Wheel& wheel = wheels[i];
         const WheelSettings& ws = wheel.settings;
         WheelState& st = wheel.state;
         const Contact& k = c[i];
         const float radius = std::max(ws.radius, 0.05f);
-        const float inertia = std::max(0.5f * ws.mass * radius * radius, 0.05f);
+        // In gear the engine turns with the driven wheels: its inertia times the ratio squared,
+        // shared like the torque.
+        const float share = i >= RearLeft ? 0.5f * rearShare : 0.5f * (1.0f - rearShare);
+        const float inertia = std::max(0.5f * ws.mass * radius * radius, 0.05f) +
+                              (engaged ? share * std::max(settings.engineInertia, 0.0f) * ratio * ratio : 0.0f);
         float& omega = st.angularVelocity;
         st.driveTorque = drive[i];
         st.brakeTorque = brake + (i >= RearLeft ? handbrake : 0.0f);
@@ -163,26 +171,26 @@ void Vehicle::physicsSubstep(float h) {
             st.hit = WheelHit{};
             continue;
         }
-        const Vector3 n = k.normal;
+        const Vector3 nrm = k.normal;
         float steer = st.steerAngle * kDeg2Rad;
         Vector3 heading = q * Vector3{std::sin(steer), 0, std::cos(steer)};
-        Vector3 f = heading - n * dot(heading, n);
-        if (f.sqrLength() < 1e-8f) f = q * Vector3{0, 0, 1} - n * dot(q * Vector3{0, 0, 1}, n);
+        Vector3 f = heading - nrm * dot(heading, nrm);
+        if (f.sqrLength() < 1e-8f) f = q * Vector3{0, 0, 1} - nrm * dot(q * Vector3{0, 0, 1}, nrm);
         f = f.normalized();
-        Vector3 r = cross(n, f).normalized();
-        f = cross(r, n);
+        Vector3 r = cross(nrm, f).normalized();
+        f = cross(r, nrm);
         const Vector3 at = k.top - up * (k.travel - k.compression);  // wheel centre
 
         Vector3 rel = velocityAt(at) - k.groundVelocity;
         float vf = dot(rel, f), vs = dot(rel, r);
         float ratioSlip = slipRatio(omega * radius, vf);
         float angleSlip = slipAngle(vf, vs);
-        CombinedGrip grip = combinedGrip(ws.forwardFriction, ws.sidewaysFriction, ratioSlip, angleSlip);
+        TyreGrip grip = tyreGrip(ws.forwardFriction, ws.sidewaysFriction, ratioSlip, angleSlip);
         float maxSide = grip.sideways * k.force * h;
-        float maxForward = grip.forward * k.force * h;
-
         float side = std::clamp(-vs * effectiveMass(r, at), -maxSide, maxSide);
         push(r * side, at);
+        float sidePeak = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
+        float maxForward = grip.forwardAfter(sidePeak > 0 ? side / sidePeak : 1.0f) * k.force * h;
         float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
         float mf = effectiveMass(f, at);
         float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
@@ -192,7 +200,7 @@ void Vehicle::physicsSubstep(float h) {
         if (k.groundDynamic) world_.applyImpulse(k.ground, -(r * side + f * along), at);
 
         st.hit.point = k.point;
-        st.hit.normal = n;
+        st.hit.normal = nrm;
         st.hit.forwardDir = f;
         st.hit.sidewaysDir = r;
         st.hit.force = k.force;

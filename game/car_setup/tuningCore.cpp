@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/common/instance.h"
+#include "game/common/statics.h"
+#include "game/state/core.h"
+
 namespace game {
 
 namespace {
@@ -38,5 +42,40 @@ const std::array<tuningRange, kTuningSliderCount>& tuningRangesOf(int stage) {
     if (stage < 0 || stage > 3) throw std::out_of_range("tuning stage outside 0..3");
     return kRanges[static_cast<std::size_t>(stage)];
 }
+
+engine::Ref<tuningCore> tuningCore::instance;
+
+namespace {
+const bool registered = registerStaticReset([] { tuningCore::instance = nullptr; });
+}
+
+tuningCore* tuningCore::Instance() {
+    (void)registered;
+    return instanceOf(instance);
+}
+
+void tuningCore::applyRanges(int stage) {
+    const auto& ranges = tuningRangesOf(stage);
+    const std::array<const sliderRef*, kTuningSliderCount> sliders = {
+        &frontTrackWidth, &rearTrackWidth, &frontDistance, &rearDistance, &frontCamberAngel, &rearCamberAngel,
+        &frontSpring, &rearSpring, &frontDamping, &rearDamping, &brakeTorqueSlider, &maxSteerAngleSlider,
+        &steeringSensetivitySlider, &antiRollFrontHorizontalSlider, &antiRollRearHorizontalSlider};
+    // A value the new range clamps raises value-changed events; the handlers ignore them while the
+    // flag is set, so a range change never reaches the live car or a record.
+    isSettingRanges = true;
+    struct clearFlag {
+        bool& flag;
+        ~clearFlag() { flag = false; }
+    } guard{isSettingRanges};
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        (*sliders[i])->setMinValue(ranges[i].min);
+        (*sliders[i])->setMaxValue(ranges[i].max);
+    }
+}
+
+void tuningCore::setMinAndMaxForStock() { applyRanges(0); }
+void tuningCore::setMinAndMaxForStage_1() { applyRanges(1); }
+void tuningCore::setMinAndMaxForStage_2() { applyRanges(2); }
+void tuningCore::setMinAndMaxForStage_3() { applyRanges(3); }
 
 }  // namespace game

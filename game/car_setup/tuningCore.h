@@ -2,7 +2,15 @@
 // record, whose ranges widen with the variant's tuning stage.
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/slider.h"
 
 namespace game {
 
@@ -27,5 +35,129 @@ int tuningStageOf(std::string_view visibleCar);
 
 /// The ranges of the fifteen sliders for a stage 0 (stock) to 3, by tuningSliderIndex.
 const std::array<tuningRange, kTuningSliderCount>& tuningRangesOf(int stage);
+
+/// The tuning workshop: five tabs (suspension, brakes, steering, wheels, paint) over the car that the
+/// garage previews. Moving a slider changes the live car (all but the steering angle) and the
+/// car's current record; save stores the fifteen values per car and writes them to the save file.
+class tuningCore : public engine::Component {
+public:
+    using sliderRef = engine::Ref<engine::Slider>;    ///< a workshop slider
+    using labelRef = engine::Ref<engine::Label>;      ///< a value label
+    using objectRef = engine::Ref<engine::GameObject>;  ///< a panel or button object
+
+    /// Cached instance for `Instance`.
+    static engine::Ref<tuningCore> instance;
+    /// The cached workshop, else the one found by type (null when the scene has none).
+    static tuningCore* Instance();
+
+    objectRef buyBttnForGarage;       ///< buy button of the wheels and paint tabs
+    labelRef buyBttnForGarageText;    ///< its caption
+    objectRef suspensionPanel;        ///< suspension tab
+    sliderRef frontTrackWidth;        ///< front track-width offset, metres
+    sliderRef rearTrackWidth;         ///< rear track-width offset, metres
+    sliderRef frontDistance;          ///< front suspension travel, metres
+    sliderRef rearDistance;           ///< rear suspension travel, metres
+    sliderRef frontCamberAngel;       ///< front camber, degrees
+    sliderRef rearCamberAngel;        ///< rear camber, degrees
+    sliderRef frontSpring;            ///< front spring rate, N/m
+    sliderRef rearSpring;             ///< rear spring rate, N/m
+    sliderRef frontDamping;           ///< front damper rate, N·s/m
+    sliderRef rearDamping;            ///< rear damper rate, N·s/m
+    labelRef frontTrackWidthText;     ///< front track offset, centimetres
+    labelRef rearTrackWidthText;      ///< rear track offset, centimetres
+    labelRef frontDistanceText;       ///< front travel, centimetres
+    labelRef rearDistanceText;        ///< rear travel, centimetres
+    labelRef frontCamberAngleText;    ///< front camber, degrees
+    labelRef rearCamberAngleText;     ///< rear camber, degrees
+    labelRef frontSpringText;         ///< front spring, kN/m
+    labelRef rearSpringText;          ///< rear spring, kN/m
+    labelRef frontDampingText;        ///< front damper, hundreds of N·s/m
+    labelRef rearDampingText;         ///< rear damper, hundreds of N·s/m
+    objectRef brakesSettingsPanel;    ///< brakes tab
+    sliderRef brakeTorqueSlider;      ///< brake torque, N·m
+    labelRef brakeTorqueText;         ///< brake torque, hundreds of N·m
+    objectRef steeringSettingsPanel;  ///< steering tab
+    sliderRef maxSteerAngleSlider;            ///< maximum steering angle, degrees
+    sliderRef steeringSensetivitySlider;      ///< steering sensitivity
+    sliderRef antiRollFrontHorizontalSlider;  ///< front anti-roll force, N
+    sliderRef antiRollRearHorizontalSlider;   ///< rear anti-roll force, N
+    labelRef maxSteerAngleText;               ///< steering angle, degrees
+    labelRef steeringSensetivityText;         ///< steering sensitivity
+    labelRef antiRollFrontHorizontalText;     ///< front anti-roll, hundreds of N
+    labelRef antiRollRearHorizontalText;      ///< rear anti-roll, hundreds of N
+    objectRef changeWheelsPanel;      ///< wheels tab
+    objectRef carPaintPanel;          ///< paint tab
+    objectRef bodyPaintBttn;          ///< body sub-tab button (with an image)
+    labelRef bodyPaintBttnText;       ///< its label
+    objectRef rimsPaintBttn;          ///< rims sub-tab button (with an image)
+    labelRef rimsPaintBttnText;       ///< its label
+    engine::Vector3 frontTrackDefaultPos;  ///< factory position of the front-left wheel, metres
+    engine::Vector3 rearTrackDefaultPos;   ///< factory position of the rear-left wheel, metres
+    std::string objToBuy = "body";    ///< what the buy button buys: "body", "rims" or "wheels"
+    bool isSettingRanges = false;     ///< set while ranges change; the slider handlers then do nothing
+
+    /// Stores itself as the instance, loads the previewed car's values and opens the suspension tab.
+    void awake() override;
+
+    // Tabs.
+    /// Suspension tab.
+    void suspensionsSettingsPanel_setActive();
+    /// Brakes tab.
+    void brakesSettingsPanel_setActive();
+    /// Steering tab.
+    void steeringSettingsPanel_setActive();
+    /// Wheels tab.
+    void changeWheelsPanel_setActive();
+    /// Paint tab.
+    void carPaintPanel_setActive();
+
+    /// Ranges by the previewed key's stage, then slider values from the car's current record.
+    void getDefParam();
+    /// Stock ranges.
+    void setMinAndMaxForStock();
+    /// Stage 1 ranges.
+    void setMinAndMaxForStage_1();
+    /// Stage 2 ranges.
+    void setMinAndMaxForStage_2();
+    /// Stage 3 ranges.
+    void setMinAndMaxForStage_3();
+
+    // Slider handlers, each bound to its slider's value change.
+    void setFrontTrackWidth();          ///< front wheels outward by the offset
+    void setRearTrackWidth();           ///< rear wheels outward by the offset
+    void setFrontSuspensionsDistance(); ///< front suspension travel
+    void setRearSuspensionsDistance();  ///< rear suspension travel
+    void setFrontCamberAngle();         ///< front camber
+    void setRearCamberAngle();          ///< rear camber
+    void setFrontSuspensionsSpring();   ///< front spring rate
+    void setRearSuspensionsSpring();    ///< rear spring rate
+    void setFrontSuspensionsDamping();  ///< front damper rate
+    void setRearSuspensionsDamping();   ///< rear damper rate
+    void setBrakeTorque();              ///< brake torque
+    void setMaxSteerAngle();            ///< steering angle (reaches the car with the next applier run)
+    void setSteeringSensetivity();      ///< steering sensitivity
+    void setAntiRollFrontHorizontal();  ///< front anti-roll
+    void setAntiRollRearHorizontal();   ///< rear anti-roll
+
+    /// Save: the fifteen slider values into the per-car tables, then to the save file.
+    void savePreset();
+    /// Reset: the sliders back to the car's factory values (nothing stored).
+    void resetToDefParam();
+
+    // Paint and wheels (paint_and_wheels.cpp).
+    /// Body sub-tab: the buy button buys body paint.
+    void bodyPaintBttn_SetActive();
+    /// Rims sub-tab: the buy button buys rim paint.
+    void rimsPaintBttn_SetActive();
+    /// Shows the buy button with the paint's price when the shown paint differs from the owned one.
+    void checkColorOnSet();
+    /// Shows the buy button with the set's price when the shown wheels differ from the owned ones.
+    void checkWheelsOnSet();
+    /// The buy button: body paint, rim paint or wheels, by `objToBuy`, when the wallet allows.
+    void buyNewItem();
+
+private:
+    void applyRanges(int stage);
+};
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/platform/number_format.h"
 #include "game/common/car_key.h"
 
 namespace game {
@@ -57,16 +58,9 @@ std::string torqueCaption(std::int32_t newtonMetres) { return std::to_string(new
 
 std::string weightCaption(std::int32_t kilograms) { return std::to_string(kilograms) + " KG"; }
 
-std::string upperText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 mapPageCarCaptions mapPageCaptions(std::string_view carKey) {
     mapPageCarCaptions c;
-    c.name = upperText(carKeyBase(carKey));
+    c.name = engine::toUpperCulture(carKeyBase(carKey));
     if (!contains(carKey, "stage")) {
         c.stage = "STOCK";
         return c;
@@ -75,7 +69,7 @@ mapPageCarCaptions mapPageCaptions(std::string_view carKey) {
     if (parts.size() < 4) throw std::invalid_argument("car key without stage and mode: '" + std::string(carKey) + "'");
     c.isStage = true;
     c.stage = "STAGE " + parts[2];
-    c.mode = upperText(parts[3]);
+    c.mode = engine::toUpperCulture(parts[3]);
     return c;
 }
 

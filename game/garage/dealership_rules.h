@@ -60,9 +60,6 @@ struct mapPageCarCaptions {
 /// its '_'-separated parts; one with fewer parts throws std::invalid_argument.
 mapPageCarCaptions mapPageCaptions(std::string_view carKey);
 
-/// Upper case of ASCII letters (the English culture's upper case of the game's own texts).
-std::string upperText(std::string_view text);
-
 /// The six variant buttons in the order of `variantScheme::looks`.
 enum variantButtonIndex { kStockButton, kDriftButton, kRacingButton, kStage1Button, kStage2Button, kStage3Button };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/common/config_names.h"
-#include "game/garage/dealership_rules.h"
+#include "engine/platform/number_format.h"
 
 namespace game {
 
@@ -49,11 +49,11 @@ std::string configOfferCaption(std::string_view map, std::string_view config) {
         const auto parts = splitAt(config, '_');
         return std::string("BUY TICKET ") + (parts.size() > 1 && parts[1] == "20" ? "1" : "2");
     }
-    return "BUY " + upperText(blanksForUnderscores(config));
+    return "BUY " + engine::toUpperCulture(blanksForUnderscores(config));
 }
 
 std::string mapAndConfigCaption(std::string_view map, std::string_view config) {
-    return upperText(map) + " | " + upperText(blanksForUnderscores(config));
+    return engine::toUpperCulture(map) + " | " + engine::toUpperCulture(blanksForUnderscores(config));
 }
 
 }  // namespace game

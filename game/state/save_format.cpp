@@ -68,8 +68,14 @@ std::string formatSaveFloat(float value) {
     std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0) return sign + "0";
 
+    // Nine correctly rounded digits decide the rounding at the seventh unless the eighth and ninth
+    // read 49 or 50, where only the exact expansion can tell; printing it costs ten times more.
+    double magnitude = std::fabs(static_cast<double>(value));
     char buf[kExactDigits + 16];
-    std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, std::fabs(static_cast<double>(value)));
+    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits + 1, magnitude);
+    char eighth = buf[1 + kSignificantDigits], ninth = buf[2 + kSignificantDigits];
+    if ((eighth == '4' && ninth == '9') || (eighth == '5' && ninth == '0'))
+        std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, magnitude);
     std::string digits(1, buf[0]);
     digits.append(buf + 2, kSignificantDigits - 1);
     int exponent = std::atoi(std::strchr(buf, 'e') + 1);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <limits>
 
 #include "game/state/save_format.h"
@@ -44,6 +47,44 @@ TEST(SaveFloatFormat, SevenSignificantDigitsAndExponentRange) {
         {1.0e-9f, "1E-09"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatSaveFloat(c.value), c.text) << "value " << c.value;
+}
+
+// Rounds the exact decimal expansion (121 digits hold every float exactly) half away from zero to
+// 7 digits and lays it out by the format's rule: the slow way, to check the fast one against.
+std::string exactlyRounded(float value) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(value)));
+    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 6);
+    int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    long n = std::stol(digits) + (buf[8] >= '5' ? 1 : 0);
+    if (n == 10000000) { n = 1000000; ++exponent; }
+    digits = std::to_string(n);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = std::signbit(value) ? "-" : "";
+    if (exponent <= -5 || exponent >= 7) {
+        out += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "");
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return out + e;
+    }
+    if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    auto whole = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+TEST(SaveFloatFormat, AgreesWithExactRoundingAcrossTheRange) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 300000; ++i) {
+        std::uint32_t bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0) continue;
+        ASSERT_EQ(formatSaveFloat(value), exactlyRounded(value)) << "bits " << bits;
+    }
+    // Floats exactly on a tie of the eighth digit (the 8th digit 5 and nothing after it).
+    for (float tie : {12345665.0f, -12345665.0f, 1234566.5f, 123456.25f, 16777215.0f})
+        EXPECT_EQ(formatSaveFloat(tie), exactlyRounded(tie)) << tie;
 }
 
 TEST(SaveFloatFormat, SpecialValuesReadBack) {

@@ -1,0 +1,77 @@
+#include "app/script_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/script_commands.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "game/state/core.h"
+#include "game/state/state_dump.h"
+
+namespace app {
+
+namespace {
+engine::GameObject& widget(const std::string& name) {
+    if (name.empty()) throw engine::ScriptError("needs the name of a widget");
+    engine::GameObject* g = engine::Engine::current().find(name);
+    if (!g) throw engine::ScriptError("no active widget named '" + name + "'");
+    return *g;
+}
+
+float number(const std::string& text) {
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0') throw engine::ScriptError("needs a number, got '" + text + "'");
+    return v;
+}
+
+engine::EventSystem& events() { return engine::Engine::current().service<engine::EventSystem>(); }
+
+void note(const std::string& what, const std::string& name) {
+    engine::logLine("script: " + what + " '" + name + "' did nothing: the widget is not interactable");
+}
+}  // namespace
+
+void addScriptCommands(engine::ScriptRunner& runner) {
+    runner.addCommand("tap", [](const std::string& a) {
+        if (!events().tap(widget(a))) note("tap", a);
+    });
+    runner.addCommand("down", [](const std::string& a) {
+        if (!events().press(widget(a))) note("down", a);
+    });
+    runner.addCommand("up", [](const std::string& a) {
+        engine::GameObject* g = engine::Engine::current().findIncludingInactive(a);
+        if (!g) throw engine::ScriptError("no widget named '" + a + "'");
+        events().release(*g);
+    });
+    runner.addCommand("tilt", [](const std::string& a) {
+        auto& input = engine::Engine::current().service<engine::Input>();
+        engine::Vector3 acc = input.acceleration();
+        acc.x = number(a);
+        input.setAcceleration(acc);
+    });
+    runner.addCommand("pause-app", [](const std::string&) { engine::Engine::current().applicationPause(true); });
+    runner.addCommand("resume-app", [](const std::string&) { engine::Engine::current().applicationPause(false); });
+    runner.addCommand("state", [](const std::string& a) {
+        if (a.empty()) throw engine::ScriptError("needs a file name");
+        game::core* state = game::core::Instance();
+        if (!state) throw engine::ScriptError("the game state does not exist yet");
+        game::writeStateFile(*state, a);
+    });
+    runner.addCommand("print", [](const std::string& a) {
+        engine::GameObject* g = engine::Engine::current().findIncludingInactive(a);
+        if (!g) throw engine::ScriptError("no object named '" + a + "'");
+        std::string text;
+        if (auto* label = g->getComponent<engine::Label>()) text = label->text;
+        else text = g->activeInHierarchy() ? "active" : "inactive";
+        std::printf("%s: %s\n", a.c_str(), text.c_str());
+        std::fflush(stdout);
+    });
+    runner.addCommand("quit", [&runner](const std::string&) { runner.requestQuit(); });
+    content::addScriptCommands(runner);
+}
+
+}  // namespace app

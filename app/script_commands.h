@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/backend/headless/script.h"
+
+namespace app {
+
+/// Adds the basic commands of scripted input: tap, down, up, tilt, pause-app, resume-app, state,
+/// print and quit, plus the commands the game's content adds.
+void addScriptCommands(engine::ScriptRunner& runner);
+
+}  // namespace app

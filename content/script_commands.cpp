@@ -1,0 +1,7 @@
+#include "content/script_commands.h"
+
+namespace content {
+
+void addScriptCommands(engine::ScriptRunner& runner) { (void)runner; }
+
+}  // namespace content

@@ -1,0 +1,21 @@
+// The garage's calls into the subsystems beside it: the advertising controller (test drive and
+// the interstitial on arriving from a location) and the animated scene loader that START uses.
+#pragma once
+#include <string>
+
+namespace game {
+
+/// Asks the advertising controller to show the test-drive advert.
+void requestTestDriveAdvert();
+
+/// True when the player came back from a location by its button and no garage interstitial has
+/// ended since (the advertising controller's `onGarageEnter`).
+bool garageEnterAdvertPending();
+
+/// Asks the advertising controller to show the garage interstitial when it is due.
+void showGarageEnterAdvert();
+
+/// Leaves the garage for the scene of a map display name through the animated scene loader.
+void loadSceneThroughLoader(const std::string& displayName);
+
+}  // namespace game

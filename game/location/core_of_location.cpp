@@ -1,0 +1,307 @@
+#include "game/location/core_of_location.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "game/common/comma_list.h"
+#include "game/common/config_names.h"
+#include "game/common/instance.h"
+#include "game/common/statics.h"
+#include "game/location/car_canvas_core.h"
+#include "game/location/car_input.h"
+#include "game/location/config_timer.h"
+#include "game/location/drift_points.h"
+#include "game/location/drift_scoring.h"
+#include "game/location/environment_detail.h"
+#include "game/location/finish_panel_core.h"
+#include "game/location/location_links.h"
+#include "game/location/postProcessManager.h"
+#include "game/location/run_rewards.h"
+#include "game/state/core.h"
+
+namespace game {
+
+engine::Ref<core_of_location> core_of_location::instance;
+
+namespace {
+
+const bool registered = registerStaticReset(&core_of_location::resetStatics);
+
+// The tables of the game state that the set-up reads for one map; null where the map has none.
+struct mapTables {
+    const OrderedMap<engine::Vector3>* position = nullptr;
+    const OrderedMap<engine::Quaternion>* rotation = nullptr;
+    const OrderedMap<std::string>* times = nullptr;
+    const OrderedMap<std::string>* prizes = nullptr;
+    const OrderedMap<std::string>* segments = nullptr;
+};
+
+mapTables tablesOf(const core& s, const std::string& map) {
+    if (map == kFujiMount)
+        return {&s.fuji_mount_configs_position, &s.fuji_mount_configs_rotation, &s.fuji_mount_configs_time,
+                &s.fuji_mount_prize_reward, &s.fuji_mount_allowed_colliders};
+    if (map == kRavikCity)
+        return {&s.ravik_city_configs_position, &s.ravik_city_configs_rotation, &s.ravik_city_configs_time,
+                &s.ravik_city_prize_reward, &s.ravik_city_allowed_colliders};
+    if (map == kVelocityHill)
+        return {&s.velocity_hill_configs_position, &s.velocity_hill_configs_rotation, &s.velocity_hill_configs_time,
+                &s.velocity_hill_prize_reward, &s.velocity_hill_allowed_colliders};
+    if (map == kTrainingBase) return {&s.training_base_configs_position, &s.training_base_configs_rotation};
+    if (map == kDriftSchool) return {&s.driftSchool_configs_position, &s.driftSchool_configs_rotation};
+    return {};
+}
+
+core& gameState() {
+    core* s = core::Instance();
+    if (!s) throw std::runtime_error("no game state");
+    return *s;
+}
+
+// A float as a 32-bit parse of a decimal part ("11" of "11,14,18").
+float parseFloatPart(const std::string& part) {
+    std::size_t used = 0;
+    float v = std::stof(part, &used);
+    if (used != part.size()) throw std::invalid_argument("not a number: \"" + part + "\"");
+    return v;
+}
+
+// Exactly three parts, as the place-time and prize lists always hold.
+std::vector<std::string> threeParts(const std::string& text) {
+    auto parts = splitCommaParts(text);
+    if (parts.size() < 3) throw std::out_of_range("a place list needs three parts: \"" + text + "\"");
+    return parts;
+}
+
+void setActive(const engine::Ref<engine::GameObject>& obj, bool on) { obj->setActive(on); }
+
+// The first active object tagged `tag` that is not already on its way out.
+engine::GameObject* liveWithTag(const std::string& tag) {
+    for (engine::GameObject* g : engine::Engine::current().findAllWithTag(tag))
+        if (!g->isDestroyQueued()) return g;
+    return nullptr;
+}
+
+}  // namespace
+
+void core_of_location::resetStatics() { instance = nullptr; }
+
+core_of_location* core_of_location::Instance() { return instanceOf(instance); }
+
+void core_of_location::awake() {
+    (void)registered;
+    postProcessManager* blur = postProcessManager::Instance();
+    if (!blur) throw std::runtime_error("the location has no depth-of-field switch");
+    blur->setDepthOfFieldActive(false);
+    core::is_garage = false;
+    settings_definition();
+    setActive(carCanvasCore->finish_panel, false);
+    setActive(carCanvasCore->pause_panel, false);
+    setActive(carCanvasCore->car_controll_bttns_panel, true);
+    setActive(carCanvasCore->car_dashboard_panel, true);
+    const std::string& config = gameState().selected_config;
+    if (isTimedRun(config)) {
+        setActive(carCanvasCore->timer_and_drift_pts_panel, true);
+        setActive(carCanvasCore->creditsAndPoints_panel, false);
+    } else if (isDriftSchool(config)) {
+        setActive(carCanvasCore->timer_and_drift_pts_panel, false);
+        setActive(carCanvasCore->creditsAndPoints_panel, true);
+    } else {
+        setActive(carCanvasCore->timer_and_drift_pts_panel, false);
+        setActive(carCanvasCore->creditsAndPoints_panel, false);
+    }
+    setActive(pasueBttn, true);
+}
+
+void core_of_location::readConfigTables() {
+    core& s = gameState();
+    const std::string& map = s.selected_map;
+    const std::string& config = s.selected_config;
+    mapTables t = tablesOf(s, map);
+    if (!t.position) return;  // a map name the tables do not know: nothing
+    if (map == kDriftSchool && !isFreeRide(config) && config.find(kCreditsForDrift) == std::string::npos) return;
+    // TRAINING BASE has one pose, its free ride's, whatever the config.
+    const std::string poseKey = map == kTrainingBase ? std::string(kFreeRide) : config;
+    carSpawnPosition = t.position->at(poseKey);
+    carSpawnRotation = t.rotation->at(poseKey);
+    if (!t.times || isFreeRide(config)) return;
+    auto times = threeParts(t.times->at(config));
+    firstPlaceTime = parseFloatPart(times[0]);
+    secondPlaceTime = parseFloatPart(times[1]);
+    thirdPlaceTime = parseFloatPart(times[2]);
+    auto prizes = threeParts(t.prizes->at(config));
+    firstPlaceReward = parseInt32(prizes[0]);
+    secondPlaceReward = parseInt32(prizes[1]);
+    thirdPlaceReward = parseInt32(prizes[2]);
+    for (const std::string& part : splitCommaParts(t.segments->at(config))) {
+        std::int32_t index = parseInt32(part);
+        if (!allowedColliders.emplace(index, false).second)
+            throw std::invalid_argument("segment " + part + " is listed twice");
+    }
+}
+
+void core_of_location::settings_definition() {
+    allowedColliders.clear();
+    readConfigTables();
+    core& s = gameState();
+    const std::string& config = s.selected_config;
+    if (!isFreeRide(config))
+        for (auto& obj : configs_holder) obj->setActive(obj->name == config);
+    if (engine::GameObject* old = liveWithTag("car")) engine::Engine::current().destroy(old);
+    spawnCar();
+    carInput->reset_input = true;
+    const std::string& map = s.selected_map;
+    if (map == kFujiMount) setEnvObjForFM();
+    else if (map == kTrainingBase) setEnvObjForTB();
+    else if (map == kRavikCity) setEnvObjForRC();
+}
+
+void core_of_location::spawnCar() {
+    core& s = gameState();
+    const engine::Template* t = nullptr;
+    if (!core::isSpecialCar && !s.isCarTestDrive) t = core::get_car(s.current_car);
+    else if (core::isSpecialCar && !s.isCarTestDrive) t = core::get_special_car(core::specialCarName);
+    else if (!core::isSpecialCar && s.isCarTestDrive) t = core::get_car(s.testDriveCarName);
+    else return;  // both flags: no car
+    if (!t) throw std::runtime_error("no car template to spawn");
+    engine::Engine::current().instantiate(*t, carSpawnPosition, carSpawnRotation);
+}
+
+void core_of_location::applyEnvironment(const std::vector<std::optional<bool>>& activity) {
+    for (std::size_t i = 0; i < activity.size(); ++i)
+        if (activity[i]) envObj->envObj[i]->setActive(*activity[i]);
+}
+
+void core_of_location::setEnvObjForFM() { applyEnvironment(fujiMountDetail(core::treesValue, envObj->envObj.size())); }
+
+void core_of_location::setEnvObjForRC() { applyEnvironment(ravikCityDetail(core::treesValue, envObj->envObj.size())); }
+
+void core_of_location::setEnvObjForTB() {
+    applyEnvironment(trainingBaseDetail(core::treesValue, core::graphicsQualityLevel, envObj->envObj.size()));
+}
+
+// --- Rewards ---------------------------------------------------------------------------------
+
+void core_of_location::getRewardsVelues() {
+    drift_pts = driftPoints->driftPoints;
+    total_time = configTimer->time_counter;
+    drift_reward_value = driftRewardOf(drift_pts);
+    runPlace p = placeForTime(total_time, firstPlaceTime, secondPlaceTime, thirdPlaceTime);
+    time_reward_value = prizeForPlace(p, firstPlaceReward, secondPlaceReward, thirdPlaceReward);
+    finish_panel_core& panel = *finishPanelCore;
+    panel.full_star_label->setActive(p == runPlace::first);
+    panel.half_star_label->setActive(p == runPlace::second);
+    panel.empty_star_label->setActive(p == runPlace::third);
+    panel.failed_star_label->setActive(p == runPlace::none);
+    total_rewards_values = addCredits(drift_reward_value, time_reward_value);
+}
+
+void core_of_location::applyRewardsValues() {
+    core& s = gameState();
+    s.wallet = addCredits(s.wallet, total_rewards_values);
+}
+
+void core_of_location::applyIncreasedReward() {
+    core& s = gameState();
+    s.wallet = addCredits(s.wallet, increaseOf(total_rewards_values));
+}
+
+// --- Segments --------------------------------------------------------------------------------
+
+void core_of_location::check_index_enter(std::int32_t index) {
+    if (!isTimedRun(gameState().selected_config)) return;
+    auto it = allowedColliders.find(index);
+    bool onTrack = it != allowedColliders.end() && !it->second;
+    driftPoints->access_to_drifting = onTrack;
+    setActive(carCanvasCore->out_trajectory_label, !onTrack);
+    isOutTrajectory = !onTrack;
+}
+
+void core_of_location::check_index_exit(std::int32_t index) {
+    if (!isTimedRun(gameState().selected_config)) return;
+    auto it = allowedColliders.find(index);
+    if (it != allowedColliders.end() && !it->second) it->second = true;
+}
+
+// --- Pause, restart, try again, leaving ------------------------------------------------------
+
+void core_of_location::showRunPanels(bool timerPanel) {
+    setActive(carCanvasCore->pause_panel, false);
+    setActive(carCanvasCore->finish_panel, false);
+    setActive(carCanvasCore->car_controll_bttns_panel, true);
+    setActive(carCanvasCore->car_dashboard_panel, true);
+    setActive(carCanvasCore->timer_and_drift_pts_panel, timerPanel);
+}
+
+void core_of_location::pause_bttn() {
+    if (carCanvasCore->pause_panel->activeSelf()) {
+        resume_bttn();
+        return;
+    }
+    isPause = true;
+    setActive(carCanvasCore->finish_panel, false);
+    setActive(carCanvasCore->car_controll_bttns_panel, false);
+    setActive(carCanvasCore->car_dashboard_panel, false);
+    setActive(carCanvasCore->timer_and_drift_pts_panel, false);
+    setActive(carCanvasCore->out_trajectory_label, false);
+    setActive(pasueBttn, false);
+    setActive(carCanvasCore->pause_panel, true);
+    engine::Time::setTimeScale(0);
+    setAudioPaused(true);
+    postProcessManager::Instance()->setDepthOfFieldActive(true);
+}
+
+void core_of_location::resume_bttn() {
+    if (!carCanvasCore->pause_panel->activeSelf()) return;
+    isPause = false;
+    showRunPanels(isTimedRun(gameState().selected_config));
+    setActive(carCanvasCore->out_trajectory_label, isOutTrajectory);
+    setActive(pasueBttn, true);
+    engine::Time::setTimeScale(1);
+    setAudioPaused(false);
+    postProcessManager::Instance()->setDepthOfFieldActive(false);
+}
+
+void core_of_location::restart_bttn() {
+    engine::Time::setTimeScale(1);
+    setAudioPaused(false);
+    postProcessManager::Instance()->setDepthOfFieldActive(false);
+    isPause = false;
+    settings_definition();
+    configTimer->time_counter = 0;
+    driftPoints->driftPoints = 0;
+    showRunPanels(isTimedRun(gameState().selected_config));
+    setActive(pasueBttn, true);
+    configTimer->timer_text->text = "00:00:00";
+    driftPoints->drift_points_text->text = "0 PTS";
+    configTimer->timer_running = false;
+    driftPoints->access_to_drifting = false;
+}
+
+void core_of_location::applyTryAgainBttn() {
+    engine::Time::setTimeScale(1);
+    setAudioPaused(false);
+    postProcessManager::Instance()->setDepthOfFieldActive(false);
+    settings_definition();
+    configTimer->time_counter = 0;
+    driftPoints->driftPoints = 0;
+    showRunPanels(true);
+    setActive(pasueBttn, true);
+    configTimer->timer_text->text = "00:00:00";
+    driftPoints->drift_points_text->text = "0 PTS";
+}
+
+void core_of_location::try_again_bttn() { tryAgainThroughRetryCount(*this); }
+
+void core_of_location::back_to_garage_bttn() {
+    engine::Time::setTimeScale(1);
+    setActive(carCanvasCore->creditsAndPoints_panel, false);
+    setAudioPaused(false);
+    core::isSpecialCar = false;
+    gameState().isCarTestDrive = false;
+    markGarageEnterForAds();
+    loadThroughAnimatedLoader(std::string(kGarage));
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Runs the game binary as a child process and collects its exit code and output.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct GameRun {
+    int exitCode = -1;    ///< the process's exit code (128 + signal when killed)
+    std::string out;      ///< standard output
+    std::string err;      ///< standard error
+};
+
+/// Runs build/slipangle with `args`; fails the test when it cannot be started.
+GameRun runGame(const std::vector<std::string>& args);
+
+/// A fresh empty folder under the system's temporary folder.
+std::string makeTempDir(const std::string& prefix = "slipangle-test");
+
+/// Reads a whole file (empty when missing).
+std::string readFile(const std::string& path);
+
+/// Writes a whole file.
+void writeFile(const std::string& path, const std::string& text);
+
+}  // namespace testing_support
