@@ -46,10 +46,21 @@ void Component::startRoutine(Routine r) {
     if (r.name.empty()) r.name = typeName() + " routine";
     std::string where = r.name;
     bool ok = guarded(where, [&] { r.begin(); });
-    if (ok && !r.done()) routines_.push_back(std::move(r));
+    if (!ok || r.done()) return;
+    // While the routines are being stepped a new one waits aside, so the list never reallocates
+    // under the routine that is running.
+    if (stepping_) startedDuringStep_.push_back(std::move(r));
+    else routines_.push_back(std::move(r));
 }
 
-void Component::stopAllRoutines() { routines_.clear(); }
+void Component::stopAllRoutines() {
+    if (stepping_) {
+        stopRequested_ = true;
+        startedDuringStep_.clear();
+        return;
+    }
+    routines_.clear();
+}
 
 void Component::invoke(std::string name, float secs, std::function<void()> fn) {
     auto body = [](float s, std::function<void()> f) -> Routine {
@@ -62,15 +73,23 @@ void Component::invoke(std::string name, float secs, std::function<void()> fn) {
 }
 
 void Component::stepRoutines(float dt) {
-    // Routines started during this walk are appended and first stepped next frame.
-    std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        if (!isActiveAndEnabled() && !(owner_ && owner_->activeInHierarchy())) break;
+    // Routines started during this walk are kept aside and first stepped next frame.
+    stepping_ = true;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (stopRequested_ || !(owner_ && owner_->activeInHierarchy())) break;
         Routine& r = routines_[i];
-        std::string where = r.name;
-        guarded(where, [&] { r.step(dt); });
+        guarded(r.name, [&] { r.step(dt); });
+    }
+    stepping_ = false;
+    if (stopRequested_) {
+        stopRequested_ = false;
+        routines_.clear();
+        startedDuringStep_.clear();
+        return;
     }
     std::erase_if(routines_, [](const Routine& r) { return r.done(); });
+    for (auto& r : startedDuringStep_) routines_.push_back(std::move(r));
+    startedDuringStep_.clear();
 }
 
 }  // namespace engine

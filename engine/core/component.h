@@ -69,7 +69,7 @@ public:
     /// Calls `fn` after `seconds` of scaled game time, as a routine named `name`.
     void invoke(std::string name, float seconds, std::function<void()> fn);
     /// Number of routines still running (tests).
-    std::size_t runningRoutines() const { return routines_.size(); }
+    std::size_t runningRoutines() const { return routines_.size() + startedDuringStep_.size(); }
 
     // Engine bookkeeping ---------------------------------------------------------------
     /// Engine use: owner set when the component is attached.
@@ -87,6 +87,9 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     std::vector<Routine> routines_;
+    std::vector<Routine> startedDuringStep_;
+    bool stepping_ = false;
+    bool stopRequested_ = false;
 };
 
 }  // namespace engine

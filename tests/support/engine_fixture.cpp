@@ -1,18 +1,18 @@
 #include "support/engine_fixture.h"
 
-#include "game/common/statics.h"
+#include "engine/core/statics.h"
 
 namespace testing_support {
 
 void EngineTest::SetUp() {
-    game::resetAllStatics();
+    engine::resetAllStatics();
     engine_ = std::make_unique<engine::Engine>();
     engine_->log().setSink(nullptr);
 }
 
 void EngineTest::TearDown() {
     engine_.reset();
-    game::resetAllStatics();
+    engine::resetAllStatics();
 }
 
 void EngineTest::frames(int n, float dt) {

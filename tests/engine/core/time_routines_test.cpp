@@ -123,3 +123,26 @@ TEST_F(TimeTest, DelayedCallRunsOnceAfterDelay) {
     runFor(2);
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(TimeTest, RoutineStartingRoutinesWhileSteppedIsSafe) {
+    // The loading panel's sequence starts one fade routine per blocker from inside itself.
+    struct R : Component {
+        int fades = 0, fadeTicks = 0;
+        Routine fade() {
+            ++fades;
+            for (int i = 0; i < 3; ++i) { ++fadeTicks; co_await nextFrame(); }
+        }
+        Routine sequence() {
+            for (int i = 0; i < 40; ++i) {
+                startRoutine(fade());
+                co_await nextFrame();
+            }
+        }
+        void start() override { startRoutine(sequence()); }
+    };
+    auto* r = eng().createObject("r")->addComponent<R>();
+    frames(60);
+    EXPECT_EQ(r->fades, 40);
+    EXPECT_EQ(r->fadeTicks, 120);
+    EXPECT_EQ(r->runningRoutines(), 0u);
+}

@@ -1,8 +1,8 @@
-#include "game/common/statics.h"
+#include "engine/core/statics.h"
 
 #include <vector>
 
-namespace game {
+namespace engine {
 
 namespace {
 std::vector<std::function<void()>>& resets() {
@@ -20,4 +20,4 @@ void resetAllStatics() {
     for (auto& r : resets()) r();
 }
 
-}  // namespace game
+}  // namespace engine
