@@ -1,9 +1,12 @@
 #include "content/game_content.h"
 
+#include "content/garage/garage_scene.h"
+#include "content/scene_flow/loading_panel.h"
 #include "content/start_scene.h"
 #include "engine/platform/local_ad_network.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ovaroAdsCore.h"
+#include "game/car_setup/setup_assets.h"
 #include "engine/ui/rect_transform.h"
 
 namespace content {
@@ -17,7 +20,10 @@ void buildBareScene(engine::Scene& scene) {
 }
 }  // namespace
 
-void registerResources(engine::Engine& engine) { (void)engine; }
+void registerResources(engine::Engine& engine) {
+    registerLoadingPanel(engine.resources());
+    game::registerCarSetupAssets(engine.resources(), SLIPANGLE_ASSETS_DIR);
+}
 
 void registerAdPlacements(engine::Engine& engine) {
     auto& network = engine.service<engine::LocalAdNetwork>();
@@ -29,7 +35,7 @@ void registerAdPlacements(engine::Engine& engine) {
 
 void registerGame(engine::Engine& engine) {
     engine.addScene({"Starting Scene", &buildStartScene});
-    engine.addScene({"Garage", &buildBareScene});
+    engine.addScene({"Garage", &buildGarageScene});
     for (const char* name : kLocationScenes) engine.addScene({name, &buildBareScene});
     registerResources(engine);
     registerAdPlacements(engine);

@@ -34,6 +34,14 @@ public:
     /// Shows the garage interstitial when it is ready, the player came back by the garage button
     /// and at least one retry was made.
     void showOnGarageAd();
+    /// A try again: the first five after a reset restart at once; then the retry interstitial
+    /// comes first whenever it is ready.
+    void checkRestartCount();
+    /// Starts a free-ride test drive of the previewed car on a random one of three maps.
+    void applyTestDriveForAd();
+    /// Every frame after all updates: the garage's test-drive button and the finish panel's
+    /// reward button follow the adverts' readiness.
+    void lateUpdate() override;
 
     /// SDK callback: a placement became ready (nothing to do).
     void onReady(const std::string& placement) override {}
@@ -43,6 +51,9 @@ public:
     void onStart(const std::string& placement) override {}
     /// SDK callback: an advert ended; turns the result into game effects.
     void onFinish(const std::string& placement, engine::ShowResult result) override;
+
+    /// The maps a test drive may land on, in order.
+    static constexpr const char* testDriveMaps[] = {"FUJI MOUNT", "RAVIK CITY", "VELOCITY HILL"};
 
     /// Puts the class-wide fields back to their defaults (tests).
     static void resetStatics();

@@ -1,0 +1,34 @@
+#include "game/scene_flow/delayLoaderFromLocation.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "game/location/car_canvas_core.h"
+#include "game/location/core_of_location.h"
+#include "game/scene_flow/animated_scene_loader.h"
+#include "game/state/core.h"
+
+namespace game {
+
+void delayLoaderFromLocation::start() {
+    engine::Time::setTimeScale(1);
+    engine::Routine r = delayedReturnToGarage();
+    r.name = "delayLoaderFromLocation.delayedReturnToGarage";
+    startRoutine(std::move(r));
+}
+
+engine::Routine delayLoaderFromLocation::delayedReturnToGarage() {
+    auto& e = engine::Engine::current();
+    if (engine::GameObject* car = e.findWithTag("car")) e.destroy(car);
+    core_of_location* run = core_of_location::Instance();
+    if (!run) throw std::runtime_error("the location has no run controller");
+    run->carCanvasCore->finish_panel->setActive(false);
+    run->carCanvasCore->pause_panel->setActive(false);
+    co_await engine::seconds(2.0f);
+    e.service<engine::AudioListener>().setPaused(false);
+    core::isSpecialCar = false;
+    core::Instance()->isCarTestDrive = false;
+    animated_scene_loader::animatedSceneLoader("GARAGE");
+}
+
+}  // namespace game

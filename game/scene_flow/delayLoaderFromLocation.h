@@ -1,0 +1,18 @@
+// Sends the player from a location back to the garage: when it starts it takes the car away and
+// hides the finish and pause panels at once, and 2 s later hands over to the animated loader.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+class delayLoaderFromLocation : public engine::Component {
+public:
+    /// Sets the time scale to 1 and starts the delayed return.
+    void start() override;
+    /// Car away, panels hidden, 2 s wait, audio on, special and test-drive flags off, then the
+    /// loader with "GARAGE".
+    engine::Routine delayedReturnToGarage();
+};
+
+}  // namespace game
