@@ -11,7 +11,7 @@ class AudioListener : public Service {
 public:
     /// Master volume, 0..1.
     float volume() const { return volume_; }
-    /// Sets the master volume, clamped into 0..1.
+    /// Sets the master volume, clamped into 0..1 (not a number counts as 0).
     void setVolume(float v);
     /// True while all sound is paused.
     bool paused() const { return paused_; }

@@ -248,6 +248,15 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 
 void Engine::addFrameHook(FramePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
 
+void Engine::runHooks(FramePhase phase, const char* what) {
+    // By index and by copy: a hook may create a service that adds a hook of its own.
+    auto& hooks = hooks_[phase];
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        std::function<void()> h = hooks[i];
+        guarded(what, h);
+    }
+}
+
 const std::vector<Component*>& Engine::walkList() {
     if (dirty_) {
         walk_.clear();
@@ -289,7 +298,7 @@ void Engine::runFrame(float dt) {
     float capped = std::min(dt, maxFrameTime);
     float scaled = capped * timeScale;
 
-    for (auto& h : hooks_[FramePhase::Input]) guarded("input", h);
+    runHooks(FramePhase::Input, "input");
 
     accumulator_ += scaled;
     int steps = 0;
@@ -314,7 +323,7 @@ void Engine::runFrame(float dt) {
             if (c->runningRoutines() && c->gameObject().activeInHierarchy()) c->stepRoutines(scaled);
     }
     forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); }, StartRule::SkipUnstarted);
-    for (auto& h : hooks_[FramePhase::Draw]) guarded("draw", h);
+    runHooks(FramePhase::Draw, "draw");
     forEachLive("onGui", [](Component& c) { c.onGui(); }, StartRule::SkipUnstarted);
 
     processDestroyQueue();

@@ -141,7 +141,7 @@ public:
     }
 
 private:
-    void wakeRoot(GameObject* obj);
+    void runHooks(FramePhase phase, const char* what);
     void processDestroyQueue();
     void unloadScene();
     void buildScene(int buildIndex);

@@ -2,6 +2,7 @@
 // events. Metres, kilograms, seconds; world y up. Nothing here names the library underneath.
 #pragma once
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,11 +34,15 @@ struct Pose {
     Quaternion rotation;  ///< unit quaternion
 };
 
-/// A box collider: centre and rotation in the body's own frame, half extents in metres.
+/// A box collider: centre and rotation in the body's own frame, half extents in metres. A body
+/// made of several boxes reports each one separately when it meets a trigger, under the box's own
+/// user handle and tag (or the body's, when the box has none).
 struct BoxShape {
     Vector3 center;                          ///< local centre, metres
     Quaternion rotation;                     ///< local rotation
     Vector3 halfExtents{0.5f, 0.5f, 0.5f};   ///< half size along each local axis, metres
+    std::uint64_t user = 0;                  ///< user handle of this box (0: the body's)
+    std::string tag;                         ///< tag of this box (empty: the body's)
 };
 
 /// An indexed triangle mesh in the body's own frame (static bodies only).
@@ -76,11 +81,12 @@ enum class TriggerPhase { Enter, Exit };
 /// One trigger event of the last step.
 struct TriggerEvent {
     TriggerPhase phase = TriggerPhase::Enter;  ///< enter or exit
-    BodyId trigger;                 ///< the trigger volume
+    BodyId trigger;                 ///< the trigger volume (all its boxes count as one volume)
     BodyId other;                   ///< the body that entered or left it
+    int otherPart = 0;              ///< which box of the other body
     std::uint64_t triggerUser = 0;  ///< user handle of the trigger
-    std::uint64_t otherUser = 0;    ///< user handle of the other body
-    std::string otherTag;           ///< tag of the other body
+    std::uint64_t otherUser = 0;    ///< user handle of that box (or of its body)
+    std::string otherTag;           ///< tag of that box (or of its body)
 };
 
 /// Motion state of a dynamic body, as the vehicle model reads and writes it.

@@ -1,5 +1,5 @@
 // The world on top of Bullet. A body's own frame (the pose the game sees) and Bullet's frame differ
-// by a fixed offset: dynamic bodies sit in Bullet at their centre of mass, triggers at their box.
+// by a fixed offset: dynamic bodies sit in Bullet at their centre of mass.
 // Triggers are ghost objects in a collision group of their own with an empty mask, so nothing
 // collides with them and no ray sees them; their overlaps are computed after each step.
 #include "engine/physics/physics_world.h"
@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
         btTransform offset = btTransform::getIdentity();  // own frame -> Bullet's frame
         std::unique_ptr<btCompoundShape> compound;
         std::vector<std::unique_ptr<btBoxShape>> boxes;
+        std::vector<BoxShape> parts;  // the boxes as given, for part users and tags
         TriangleMesh mesh;
         std::vector<Vector3> normals;
         std::vector<int> meshIndices;
@@ -67,7 +68,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btTriangleInfoMap> edgeInfo;
         std::unique_ptr<btCollisionObject> object;
         btRigidBody* rigid = nullptr;  // same object, when it is a rigid body
-        btVector3 previousCenter{0, 0, 0};
+        btTransform previous = btTransform::getIdentity();  // Bullet frame at the start of the step
     };
 
     btDefaultCollisionConfiguration config;
@@ -105,7 +106,8 @@ struct PhysicsWorld::Impl {
     void buildCompound(Body& b, const std::vector<BoxShape>& boxes) {
         b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(boxes.size()));
         b.boxes.clear();
-        btTransform toOffset = b.type == BodyType::Trigger ? btTransform::getIdentity() : b.offset.inverse();
+        btTransform toOffset = b.offset.inverse();
+        b.parts = boxes;
         for (const BoxShape& box : boxes) {
             Vector3 h{std::max(box.halfExtents.x, 1e-3f), std::max(box.halfExtents.y, 1e-3f),
                       std::max(box.halfExtents.z, 1e-3f)};
@@ -148,7 +150,7 @@ struct PhysicsWorld::Impl {
         Body& b = *body;
         b.id = BodyId{static_cast<std::uint32_t>(bodies.size() + 1)};
         b.object->setUserIndex(static_cast<int>(b.id.value));
-        b.previousCenter = b.object->getWorldTransform().getOrigin();
+        b.previous = b.object->getWorldTransform();
         addToWorld(b);
         bodies.push_back(std::move(body));
         if (b.type == BodyType::Dynamic || b.type == BodyType::Kinematic) movers.push_back(&b);
@@ -195,13 +197,11 @@ BodyId PhysicsWorld::addBoxBody(const BodyDesc& d, const std::vector<BoxShape>& 
     b->user = d.user;
     b->inertiaBoxSize = d.inertiaBoxSize;
     if (d.type == BodyType::Trigger) {
-        BoxShape box = boxes.empty() ? BoxShape{} : boxes.front();
-        b->offset = btTransform(bt(box.rotation.normalized()), bt(box.center));
-        impl_->buildCompound(*b, {BoxShape{{}, {}, box.halfExtents}});
+        impl_->buildCompound(*b, boxes.empty() ? std::vector<BoxShape>{BoxShape{}} : boxes);
         auto ghost = std::make_unique<btGhostObject>();
         ghost->setCollisionShape(b->compound.get());
         ghost->setCollisionFlags(ghost->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        ghost->setWorldTransform(bt(d.pose) * b->offset);
+        ghost->setWorldTransform(bt(d.pose));
         b->object = std::move(ghost);
     } else {
         if (d.type == BodyType::Dynamic) {
@@ -252,14 +252,10 @@ void PhysicsWorld::setBoxes(BodyId id, const std::vector<BoxShape>& boxes) {
     if (!b.compound) throw std::invalid_argument("not a box body");
     impl_->world.removeCollisionObject(b.object.get());
     if (b.type == BodyType::Trigger) {
-        BoxShape box = boxes.empty() ? BoxShape{} : boxes.front();
-        btTransform framePose = b.object->getWorldTransform() * b.offset.inverse();
-        b.offset = btTransform(bt(box.rotation.normalized()), bt(box.center));
         auto old = std::move(b.compound);
         auto oldBoxes = std::move(b.boxes);
-        impl_->buildCompound(b, {BoxShape{{}, {}, box.halfExtents}});
+        impl_->buildCompound(b, boxes.empty() ? std::vector<BoxShape>{BoxShape{}} : boxes);
         b.object->setCollisionShape(b.compound.get());
-        b.object->setWorldTransform(framePose * b.offset);
     } else {
         auto old = std::move(b.compound);
         auto oldBoxes = std::move(b.boxes);
@@ -303,7 +299,7 @@ void PhysicsWorld::setPose(BodyId id, const Pose& p) {
     b.object->setWorldTransform(t);
     b.object->setInterpolationWorldTransform(t);
     if (b.rigid && b.type == BodyType::Dynamic && !isSleeping(id)) b.rigid->activate(true);
-    b.previousCenter = t.getOrigin();
+    b.previous = t;
     impl_->world.updateSingleAabb(b.object.get());
 }
 
@@ -416,14 +412,19 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     int triangle = -1;
 };
 
-// Any touching or penetrating point between a trigger and a body.
+// The boxes of a body that touch or penetrate a trigger.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (cp.getDistance() <= 0) hit = true;
+    explicit OverlapCallback(const btCollisionObject* body) : mover(body) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        int part = w0->getCollisionObject() == mover ? index0 : index1;
+        part = std::max(part, 0);
+        if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
         return 0;
     }
-    bool hit = false;
+    const btCollisionObject* mover;
+    std::vector<int> parts;
 };
 
 bool aabbOverlap(const btVector3& amin, const btVector3& amax, const btVector3& bmin, const btVector3& bmax) {
@@ -484,7 +485,7 @@ void PhysicsWorld::removeStepListener(PhysicsStepListener* listener) { std::eras
 void PhysicsWorld::step(float dt) {
     events_.clear();
     if (!(dt > 0)) return;
-    for (Impl::Body* b : impl_->movers) b->previousCenter = impl_->center(*b);
+    for (Impl::Body* b : impl_->movers) b->previous = b->object->getWorldTransform();
     // A listener may remove itself or another inside its work: walk a copy, skip the removed.
     std::vector<PhysicsStepListener*> walk = listeners_;
     auto alive = [this](PhysicsStepListener* l) {
@@ -508,21 +509,34 @@ void PhysicsWorld::findTriggerEvents() {
         btVector3 tmin, tmax;
         const btTransform& tt = t->object->getWorldTransform();
         t->object->getCollisionShape()->getAabb(tt, tmin, tmax);
-        btVector3 half = t->boxes.front()->getHalfExtentsWithMargin();
+        const btCompoundShape& volume = *t->compound;
         for (Impl::Body* m : impl_->movers) {
+            const btTransform& now = m->object->getWorldTransform();
             btVector3 mmin, mmax;
-            m->object->getCollisionShape()->getAabb(m->object->getWorldTransform(), mmin, mmax);
-            bool inside = false;
+            m->object->getCollisionShape()->getAabb(now, mmin, mmax);
+            std::vector<int> inside;
             if (aabbOverlap(tmin, tmax, mmin, mmax)) {
-                OverlapCallback cb;
+                OverlapCallback cb(m->object.get());
                 impl_->world.contactPairTest(t->object.get(), m->object.get(), cb);
-                inside = cb.hit;
+                inside = std::move(cb.parts);
             }
-            if (!inside) {
-                btVector3 a = m->previousCenter, b = impl_->center(*m);
-                if ((b - a).length2() > 1e-12f) inside = segmentHitsBox(tt.invXform(a), tt.invXform(b), half);
+            // Boxes that passed right through within the step: the path of each box's centre.
+            const btCompoundShape& body = *m->compound;
+            for (int part = 0; part < body.getNumChildShapes(); ++part) {
+                if (std::find(inside.begin(), inside.end(), part) != inside.end()) continue;
+                btVector3 a = (m->previous * body.getChildTransform(part)).getOrigin();
+                btVector3 b = (now * body.getChildTransform(part)).getOrigin();
+                if ((b - a).length2() < 1e-12f) continue;
+                for (int k = 0; k < volume.getNumChildShapes(); ++k) {
+                    btTransform box = tt * volume.getChildTransform(k);
+                    btVector3 half = static_cast<const btBoxShape*>(volume.getChildShape(k))->getHalfExtentsWithMargin();
+                    if (segmentHitsBox(box.invXform(a), box.invXform(b), half)) {
+                        inside.push_back(part);
+                        break;
+                    }
+                }
             }
-            if (inside) current.push_back({t->id, m->id});
+            for (int part : inside) current.push_back({t->id, m->id, part});
         }
     }
     std::vector<OverlapPair> exits, enters;
@@ -530,7 +544,10 @@ void PhysicsWorld::findTriggerEvents() {
     auto emit = [this](const OverlapPair& p, TriggerPhase phase) {
         const Impl::Body& t = impl_->get(p.trigger);
         const Impl::Body& o = impl_->get(p.other);
-        events_.push_back({phase, p.trigger, p.other, t.user, o.user, o.tag});
+        const BoxShape* part = p.part < static_cast<int>(o.parts.size()) ? &o.parts[p.part] : nullptr;
+        std::uint64_t user = part && part->user ? part->user : o.user;
+        const std::string& tag = part && !part->tag.empty() ? part->tag : o.tag;
+        events_.push_back({phase, p.trigger, p.other, p.part, t.user, user, tag});
     };
     for (const OverlapPair& p : exits) emit(p, TriggerPhase::Exit);
     for (const OverlapPair& p : enters) emit(p, TriggerPhase::Enter);

@@ -5,8 +5,9 @@
 // then `substeps()` equal substeps, each giving the listeners their substep work (the vehicle's tyre
 // impulses) before the simulation integrates. Afterwards it finds which bodies overlap which
 // triggers and reports enters and exits from the difference to the step before, in a stable order.
-// A body that crossed a trigger entirely within one step (a car at 300 km/h moves 1.67 m a step)
-// still counts as inside it for that step: the segment its centre of mass travelled is tested too.
+// A box that crossed a trigger entirely within one step (a car at 300 km/h moves 1.67 m a step)
+// still counts as inside it for that step: the segment its centre travelled is tested too. All the
+// boxes of one trigger body form one volume; the boxes of the other body count one by one.
 //
 // Removing a body drops its trigger pairs without exit events. Build a fresh world for a fresh
 // scene; with the same calls in the same order a world behaves the same on every run.
@@ -49,7 +50,7 @@ public:
     /// Sets the number of substeps per step (clamped to 1..16).
     void setSubsteps(int n);
 
-    /// Adds a body made of boxes (any type; a trigger uses the first box only). Returns its handle.
+    /// Adds a body made of boxes (any type; a trigger's boxes form one volume). Returns its handle.
     BodyId addBoxBody(const BodyDesc& desc, const std::vector<BoxShape>& boxes);
     /// Adds a static triangle mesh (desc.type is taken as Static). Returns its handle.
     BodyId addStaticMesh(const BodyDesc& desc, const TriangleMesh& mesh);
@@ -111,7 +112,7 @@ public:
 
     /// One fixed step of dt seconds: listeners, substeps, then trigger events.
     void step(float dt);
-    /// Trigger events of the last step: exits first, then enters, each ordered by trigger, then body.
+    /// Trigger events of the last step: exits first, then enters, each ordered by trigger, body, box.
     const std::vector<TriggerEvent>& triggerEvents() const { return events_; }
     /// Number of steps taken so far.
     std::uint64_t stepCount() const { return steps_; }

@@ -1,6 +1,6 @@
 // Enter and exit events of trigger volumes from the difference of two overlap sets: the pairs
 // overlapping after the previous step and those overlapping after this one. Both sets are kept
-// sorted by (trigger, other), so the events come in the same order on every run.
+// sorted by (trigger, other, part), so the events come in the same order on every run.
 #pragma once
 #include <vector>
 
@@ -8,10 +8,11 @@
 
 namespace engine {
 
-/// A trigger and a body inside it.
+/// A trigger and a box of a body inside it.
 struct OverlapPair {
     BodyId trigger;  ///< the trigger volume
     BodyId other;    ///< the body overlapping it
+    int part = 0;    ///< the box of that body
     auto operator<=>(const OverlapPair&) const = default;
 };
 

@@ -210,8 +210,7 @@ void DataFolder::linkBackup(std::string_view name, std::string_view backup) cons
     if (::link(source.c_str(), target.c_str()) == 0) return;
     int err = errno;
     if (err != EPERM && err != EOPNOTSUPP && err != EXDEV && err != EMLINK) throw FileError("cannot link", source, err);
-    Bytes copy = read(name);
-    write(backup, copy);
+    writeDurable(backup, read(name));
 }
 
 void DataFolder::syncFolder() const { syncPath(root_, O_RDONLY | O_DIRECTORY); }

@@ -65,7 +65,8 @@ public:
     /// Renames `from` to `to` unless `to` exists; returns false (and changes nothing) when it does.
     bool renameNoReplace(std::string_view from, std::string_view to) const;
     /// Makes `backup` a hard link to the current `name`, replacing an older `backup`; copies the
-    /// bytes instead where the file system has no hard links. Throws FileError when `name` is missing.
+    /// bytes durably instead where the file system has no hard links. Throws FileError when `name`
+    /// is missing.
     void linkBackup(std::string_view name, std::string_view backup) const;
     /// Flushes the folder's own entries (names created, renamed or removed) to disk.
     void syncFolder() const;

@@ -69,11 +69,17 @@ public:
     /// Configures a placement; before or after initialise.
     void addPlacement(const std::string& placement, PlacementKind kind);
 
+    /// Starts the network: every configured placement begins loading (an empty id is an error).
     void initialize(const std::string& gameId, bool testMode) override;
+    /// True once initialised with a game id.
     bool isInitialized() const override { return initialized_; }
+    /// Registers a listener for every later callback.
     void addListener(AdsListener* listener) override;
+    /// Withdraws a listener.
     void removeListener(AdsListener* listener) override;
+    /// True when the placement has loaded and is not showing.
     bool isReady(const std::string& placement) const override;
+    /// Shows the placement's advert, or reports an error and a failed finish from the next frame.
     void show(const std::string& placement) override;
 
     /// True when initialise asked for test adverts.

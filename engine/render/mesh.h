@@ -44,8 +44,11 @@ struct Mesh : DataAsset {
 /// Gives its object a mesh to draw (with the mesh renderer next to it).
 class MeshFilter : public Component {
 public:
-    /// The mesh, shared with whoever else uses it; null for none.
+    /// The mesh drawn, or null; a mesh built by code is kept alive by this and whoever else holds it.
     std::shared_ptr<Mesh> mesh;
+    /// Draws a mesh owned by the resource store (which keeps it for the whole run) without taking
+    /// a share of it; null for none.
+    void setStoreMesh(Mesh* storeOwned) { mesh = std::shared_ptr<Mesh>(std::shared_ptr<Mesh>(), storeOwned); }
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ struct DrawItem {
 };
 
 void collect(GameObject& g, Canvas* canvas, std::vector<DrawItem>& out) {
-    if (!g.activeSelf()) return;
+    if (!g.activeSelf() || g.isDestroyQueued()) return;
     if (auto* c = g.getComponent<Canvas>()) {
         if (!c->enabled()) return;  // a switched-off canvas hides its whole tree
         canvas = c;

@@ -1,7 +1,7 @@
 // A canvas is the root of a tree of interface widgets drawn over the scene. Its space is laid out
-// in reference pixels (1920 x 1080 by default) and scaled to the render resolution the way a
-// "scale with screen size" canvas does: between fitting the width and fitting the height, by
-// `matchWidthOrHeight`, so a 16:9 screen sees exactly the reference layout.
+// in reference pixels (1920 x 1080 by default) and scaled to the render resolution by a factor
+// between the width ratio and the height ratio (blended logarithmically by `matchWidthOrHeight`),
+// so a 16:9 screen sees exactly the reference layout and other shapes keep it undistorted.
 //
 // Drawing order, which is also the order hit tests search backwards: canvases by sort order
 // (lower first), and within one sort order the hierarchy order of the scene (roots in order, each

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
@@ -18,7 +19,7 @@ void Image::setSprite(const Sprite* s) {
     spriteName = s ? s->name : std::string();
 }
 
-void Image::setFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
 
 namespace {
 int hexDigit(char c) {

@@ -16,6 +16,7 @@ float Slider::clampValue(float v) const {
 }
 
 void Slider::set(float v, bool notify) {
+    if (std::isnan(v)) return;  // a broken reading never reaches the handlers
     float nv = clampValue(v);
     if (nv == value_) return;
     value_ = nv;

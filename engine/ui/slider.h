@@ -1,7 +1,8 @@
 // A horizontal slider over [minValue, maxValue]. Every way of changing the value, by the player or
 // by code, and also moving the minimum or maximum, clamps the value into the range (with a
 // minimum above the maximum the minimum wins), rounds it to a whole number when `wholeNumbers` is
-// set, and raises onValueChanged exactly when the stored value really changed.
+// set, and raises onValueChanged exactly when the stored value really changed. A value that is
+// not a number is ignored.
 #pragma once
 #include "engine/ui/selectable.h"
 

@@ -36,7 +36,8 @@ void Gearbox::setDirection(int direction) {
 
 void Gearbox::update(float dt, bool automatic, float roadRpm, float engineRpm, float maxRpm) {
     if (timer_ > 0) {
-        timer_ = std::max(timer_ - dt, 0.0f);
+        timer_ -= dt;
+        if (timer_ < 1e-4f) timer_ = 0;  // whole steps of the shift, free of rounding
         return;
     }
     if (!automatic || direction_ < 0 || ratios.empty()) return;

@@ -153,7 +153,7 @@ void Vehicle::updateRest(float dt) {
     bool allDown = std::all_of(wheels.begin(), wheels.end(), [](const Wheel& w) { return w.state.grounded; });
     bool wheelsStill = std::all_of(wheels.begin(), wheels.end(),
                                    [](const Wheel& w) { return std::abs(w.state.angularVelocity) < 0.5f; });
-    bool still = s.linearVelocity.length() < 0.05f && s.angularVelocity.length() < 0.05f;
+    bool still = s.linearVelocity.length() < 0.01f && s.angularVelocity.length() < 0.02f;
     if (allDown && wheelsStill && still && !pedals) {
         restTimer_ += dt;
         if (restTimer_ >= kRestDelay) setAtRest(true);

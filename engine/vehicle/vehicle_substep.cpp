@@ -4,8 +4,8 @@
 // (suspension of all wheels, then per wheel FL, FR, RL, RR the sideways and forward tyre
 // impulses) and the velocities are written back before the world integrates. Each tyre impulse
 // is the one that would stop the contact sliding, limited by grip x load x substep, which keeps
-// the stiff tyre stable at any speed. The damper is raised to critical damping while the car
-// stands without throttle, so a standing car settles within a second or two whatever its damper.
+// the stiff tyre stable at any speed. While the car stands without throttle its dampers work at
+// critical damping, so a standing car settles within a second or two whatever their rate.
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +20,8 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 constexpr float kLaunchFractionOfPeakPower = 0.6f;
 // How fast a free-revving engine (neutral, clutch open) follows the throttle, rpm per second.
 constexpr float kFreeRevUp = 9000.0f, kFreeRevDown = 5000.0f;
+// Least rate of the bump stop at the end of the travel, N/m.
+constexpr float kBumpStopRate = 200000.0f;
 
 struct Contact {
     bool hit = false;
@@ -28,6 +30,7 @@ struct Contact {
     Vector3 normal;
     Vector3 groundVelocity;
     float compression = 0;
+    float beyond = 0;    // how far the ground pushes past full compression (onto the bump stop)
     float travel = 0;
     float force = 0;
     BodyId ground;
@@ -77,7 +80,9 @@ void Vehicle::physicsSubstep(float h) {
         k.hit = true;
         k.point = hit->point;
         k.normal = hit->normal;
-        k.compression = std::clamp(k.travel + radius - hit->distance, 0.0f, k.travel);
+        float raw = k.travel + radius - hit->distance;
+        k.compression = std::clamp(raw, 0.0f, k.travel);
+        k.beyond = std::max(raw - k.travel, 0.0f);
         k.ground = hit->body;
         BodyType type = world_.type(hit->body);
         k.groundDynamic = type == BodyType::Dynamic;
@@ -91,10 +96,15 @@ void Vehicle::physicsSubstep(float h) {
         const SuspensionSpring& sp = wheels[i].settings.suspensionSpring;
         float denominator = std::max(dot(k.normal, up), 0.2f);
         float rate = -dot(k.normal, velocityAt(k.point) - k.groundVelocity) / denominator;
-        float damper = std::max(sp.damper, 0.0f);
-        if (standing_) damper = std::max(damper, 2.0f * std::sqrt(std::max(sp.spring, 0.0f) * sprung_[i]));
+        float damper = standing_ ? 2.0f * std::sqrt(std::max(sp.spring, 0.0f) * sprung_[i]) : std::max(sp.damper, 0.0f);
         float target = std::clamp(sp.targetPosition, 0.0f, 1.0f) * k.travel;
         k.force = sprung_[i] * gLength * upright + sp.spring * (k.compression - target) + damper * rate;
+        if (k.beyond > 0) {
+            // Bump stop: far stiffer than any spring and critically damped, so a hard landing on a
+            // short travel stops within a few centimetres instead of sinking into the road.
+            float stop = std::max(10.0f * sp.spring, kBumpStopRate);
+            k.force += stop * k.beyond + 2.0f * std::sqrt(stop * sprung_[i]) * std::max(rate, 0.0f);
+        }
     }
     auto antiRoll = [&](int l, int r, float stiffness) {
         if (!c[l].hit || !c[r].hit) return;

@@ -225,6 +225,34 @@ INSTANTIATE_TEST_SUITE_P(At300KmH, Tunnelling,
                                            TunnelCase{"small box through a 10 cm line", 0.05f, 0.1f}),
                          [](const auto& info) { return std::string("case") + std::to_string(info.index); });
 
+TEST_F(TriggerFixture, ATriggerOfSeveralBoxesIsOneVolumeAndABodysBoxesCountOneByOne) {
+    // A segment that bends: three overlapping boxes in a row make one volume.
+    BodyId segment = world.addBoxBody(triggerDesc({0, 0, 0}, 5), {BoxShape{{0, 0, 0}, {}, {3, 3, 2}},
+                                                                   BoxShape{{0, 0, 3.5f}, Quaternion::angleAxis(10, {0, 1, 0}), {3, 3, 2}},
+                                                                   BoxShape{{0.5f, 0, 7}, Quaternion::angleAxis(20, {0, 1, 0}), {3, 3, 2}}});
+    // A car with a body box and a separately tagged nose box.
+    BoxShape body{{0, 0, 0}, {}, {0.9f, 0.6f, 1.5f}, 0, ""};
+    BoxShape nose{{0, 0, 1.9f}, {}, {0.5f, 0.3f, 0.3f}, 77, "car_collider"};
+    BodyId car = world.addBoxBody(dynamicDesc({0, 0, -8}, 1000, "car", 42), {body, nose});
+    world.setVelocities(car, {0, 0, 4}, {});
+    auto events = runUntil(250);
+    ASSERT_EQ(events.size(), 4u);
+    // The nose leads in and leads out; nothing happens where the boxes of the segment meet.
+    EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
+    EXPECT_EQ(events[0].otherPart, 1);
+    EXPECT_EQ(events[0].otherUser, 77u);
+    EXPECT_EQ(events[0].otherTag, "car_collider");
+    EXPECT_EQ(events[1].phase, TriggerPhase::Enter);
+    EXPECT_EQ(events[1].otherPart, 0);
+    EXPECT_EQ(events[1].otherUser, 42u);
+    EXPECT_EQ(events[1].otherTag, "car");
+    EXPECT_EQ(events[2].phase, TriggerPhase::Exit);
+    EXPECT_EQ(events[2].otherPart, 1);
+    EXPECT_EQ(events[3].phase, TriggerPhase::Exit);
+    EXPECT_EQ(events[3].otherPart, 0);
+    for (const auto& e : events) EXPECT_EQ(e.trigger, segment);
+}
+
 TEST_F(TriggerFixture, TeleportDoesNotSweepThroughTriggersBetween) {
     world.addBoxBody(triggerDesc({0, 0, 10}, 1), {BoxShape{{}, {}, {5, 5, 0.5f}}});
     BodyId box = world.addBoxBody(dynamicDesc({0, 0, 0}, 1), {BoxShape{}});
