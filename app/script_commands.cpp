@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/script_commands.h"
+#include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
@@ -69,6 +70,11 @@ void addScriptCommands(engine::ScriptRunner& runner) {
         else text = g->activeInHierarchy() ? "active" : "inactive";
         std::printf("%s: %s\n", a.c_str(), text.c_str());
         std::fflush(stdout);
+    });
+    runner.addCommand("screenshot", [](const std::string& a) {
+        if (a.empty()) throw engine::ScriptError("needs a file name");
+        // Without a window there is no picture; the run goes on so one script serves both loops.
+        if (!engine::requestScreenshot(a)) engine::logLine("script: screenshot '" + a + "' skipped: no window");
     });
     runner.addCommand("quit", [&runner](const std::string&) { runner.requestQuit(); });
     content::addScriptCommands(runner);

@@ -4,6 +4,7 @@
 namespace app {
 
 /// Adds the basic commands of scripted input: tap, down, up, tilt, pause-app, resume-app, state,
+/// screenshot (the next frame as PNG in a window; skipped without one),
 /// print and quit, plus the commands the game's content adds.
 void addScriptCommands(engine::ScriptRunner& runner);
 

@@ -7,7 +7,9 @@
 
 #include "engine/backend/headless/frame_loop.h"
 #include "engine/backend/headless/script.h"
+#include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/local_ad_network.h"
 #include "app/script_commands.h"
 #include "content/game_content.h"
@@ -29,6 +31,8 @@ int runSession(const Options& options) {
             return 2;
         }
     }
+    // The save file lives here; set before the game state can wake and read it.
+    if (!options.dataDir.empty()) engine::DataFolder::setPersistentRoot(options.dataDir);
     engine::Engine eng;
     eng.log().setCapture(false);
     eng.log().setSink(logFile ? logFile.get() : stderr);
@@ -53,7 +57,12 @@ int runSession(const Options& options) {
     }
     eng.service<engine::LocalAdNetwork>().setMode(*engine::parseAdNetworkMode(options.adsMode));
     content::registerGame(eng);
-    return engine::runHeadless(eng, options.run, script.get());
+    if (options.run.headless) return engine::runHeadless(eng, options.run, script.get());
+    engine::WindowOptions windowed;
+    windowed.run = options.run;
+    windowed.screenshotPath = options.screenshotPath;
+    if (options.screenshotAt >= 0) windowed.screenshotAt = options.screenshotAt;
+    return engine::runWindowed(eng, windowed, script.get());
 }
 
 }  // namespace app

@@ -62,8 +62,9 @@ void startUpReads(benchmark::State& state) {
         benchmark::DoNotOptimize(s.keyExists("itsFirstStart"));
         benchmark::DoNotOptimize(s.load<std::int32_t>("buildVersion"));
         benchmark::DoNotOptimize(s.keyExists("generalCarSettings_isSet"));
-        for (const auto& [key, value] : entries)
-            std::visit([&](const auto& v) { benchmark::DoNotOptimize(s.load<std::decay_t<decltype(v)>>(key)); }, value);
+        for (const auto& entry : entries)
+            std::visit([&](const auto& v) { benchmark::DoNotOptimize(s.load<std::decay_t<decltype(v)>>(entry.first)); },
+                       entry.second);
     }
 }
 BENCHMARK(startUpReads)->Unit(benchmark::kMillisecond);

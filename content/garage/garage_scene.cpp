@@ -67,8 +67,7 @@ void buildGarageFrame(engine::GameObject& canvas, garage_ui& ui) {
     struct navEntry { const char* argument; const char* caption; };
     const navEntry entries[] = {{"dealership_panel", "DEALERSHIP"}, {"garage_panel", "GARAGE"}, {"map_selection_panel", "MAPS"},
                                 {"settings_panel", "SETTINGS"}, {"ShopPanel", "SHOP"}};
-    engine::GameObject* bar = uiImage(canvas, "navigationBar", {0, 990, 1920, 90}, {0, 0, 0, 200})->gameObject().parent() ? nullptr : nullptr;
-    (void)bar;
+    uiImage(canvas, "navigationBar", {0, 990, 1920, 90}, {0, 0, 0, 200});
     float x = 20;
     for (const navEntry& e : entries) {
         const std::string arg = e.argument;
@@ -81,9 +80,7 @@ void buildGarageFrame(engine::GameObject& canvas, garage_ui& ui) {
 
     // The specification card, shown on the dealership and the garage page, carries the six variant
     // buttons both pages share.
-    engine::GameObject* card = uiImage(canvas, "car_specifications", {20, 330, 440, 640}, kCardColour)->gameObject().parent()
-                                   ? canvas.find("car_specifications")
-                                   : nullptr;
+    engine::GameObject* card = &uiImage(canvas, "car_specifications", {20, 330, 440, 640}, kCardColour)->gameObject();
     ui.car_specifications = card;
     ui.car_name_text = uiLabel(*card, "car_name_text", {20, 560, 400, 60}, "", 40);
     ui.horse_power_text = uiLabel(*card, "horse_power_text", {20, 490, 400, 50}, "", 30, engine::TextAlignment::MiddleLeft);
@@ -116,7 +113,7 @@ void buildGarageFrame(engine::GameObject& canvas, garage_ui& ui) {
 
 void buildGarageScene(engine::Scene& scene) {
     buildStand(scene);
-    engine::GameObject* root = scene.createRoot("GarageCanvas");
+    engine::GameObject* root = scene.createRoot("Canvas");
     root->addComponent<engine::RectTransform>();
     root->addComponent<engine::Canvas>();
     auto* ui = root->addComponent<garage_ui>();

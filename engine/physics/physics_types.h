@@ -72,7 +72,8 @@ struct RaycastHit {
     Vector3 normal;        ///< surface normal; on meshes smoothed from the vertex normals
     float distance = 0;    ///< metres from the ray's start
     BodyId body;           ///< the body hit
-    std::uint64_t user = 0;  ///< that body's user handle
+    int part = 0;          ///< which box of that body (0 for a mesh)
+    std::uint64_t user = 0;  ///< user handle of that box, or of the body when the box has none
 };
 
 /// Whether a body came into or left a trigger.

@@ -466,6 +466,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& from, const Vecto
     hit.distance = (cb.m_hitPointWorld - a).length();
     hit.body = body->id;
     hit.user = body->user;
+    if (!body->meshShape) {
+        // On a compound of boxes Bullet reports the child's index in place of a triangle.
+        hit.part = std::clamp(cb.triangle, 0, std::max(static_cast<int>(body->parts.size()) - 1, 0));
+        if (hit.part < static_cast<int>(body->parts.size()) && body->parts[hit.part].user) hit.user = body->parts[hit.part].user;
+    }
     hit.normal = ours(cb.m_hitNormalWorld.normalized());
     if (body->meshShape && cb.triangle >= 0) {
         const btTransform& t = body->object->getWorldTransform();

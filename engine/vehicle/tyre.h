@@ -1,8 +1,4 @@
-// Tyre grip against slip. A curve rises from 0 to its extremum (slip s_e, value v_e), falls to its
-// asymptote (s_a, v_a) and stays flat beyond, with zero slope at both breakpoints:
-//   |s| <= s_e:        u = |s| / s_e,                 f = v_e u (2 - u)
-//   s_e < |s| < s_a:   w = (|s| - s_e) / (s_a - s_e), f = v_e + (v_a - v_e)(3w^2 - 2w^3)
-// f is a friction coefficient: force = f x normal force.
+// Slips of a tyre and how its two grip curves (engine/physics/wheel.h) combine.
 //
 // Forward and sideways grip are combined in two ways. A braked, locked or freely rolling wheel
 // (slip ratio <= 0) shares one friction circle in slip normalised by each curve's extremum: a
@@ -12,28 +8,13 @@
 // run straight). Once the driven wheel slides sideways past its peak (slip angle from one to two
 // extrema) the circle takes over again, so throttle holds a slide: power oversteer.
 #pragma once
+#include "engine/physics/wheel.h"
 
 namespace engine {
 
 /// Forward speed below which slips are measured against this floor (m/s), so that a standing or
 /// creeping car does not read as sliding.
 constexpr float kSlipSpeedFloor = 1.5f;
-
-/// One grip curve: extremum and asymptote.
-struct TyreCurve {
-    float extremumSlip = 0.2f;     ///< slip of the peak
-    float extremumValue = 1.0f;    ///< friction coefficient at the peak
-    float asymptoteSlip = 0.5f;    ///< slip from which grip stays flat
-    float asymptoteValue = 0.75f;  ///< friction coefficient of a full slide
-    /// Friction coefficient at `slip` (either sign); never negative.
-    float evaluate(float slip) const;
-};
-
-/// Default forward curve: slip ratio peak 1.0 at 0.15, held by a spinning or locked wheel, so
-/// that more power never puts less on the road.
-TyreCurve defaultForwardCurve();
-/// Default sideways curve: slip angle peak at 0.2 rad (11 degrees), a full slide keeps 0.75.
-TyreCurve defaultSidewaysCurve();
 
 /// Slip angle in radians: atan2(vSide, max(|vForward|, floor)). Speeds in m/s.
 float slipAngle(float vForward, float vSide);

@@ -17,8 +17,17 @@ constexpr float kSteerDegreesPerSecond = 90.0f;
 
 Vehicle::Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& s,
                  const std::array<WheelSettings, 4>& w)
+    : Vehicle(world, chassis, s, std::array<WheelBinding, 4>{}) {
+    for (int i = 0; i < 4; ++i) own_[i].settings = w[i];
+}
+
+Vehicle::Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& s,
+                 const std::array<WheelBinding, 4>& w)
     : settings(s), world_(world), chassis_(chassis) {
-    for (int i = 0; i < 4; ++i) wheels[i].settings = w[i];
+    for (int i = 0; i < 4; ++i) {
+        settings_[i] = w[i].settings ? w[i].settings : &own_[i].settings;
+        states_[i] = w[i].state ? w[i].state : &own_[i].state;
+    }
     refreshEngine();
     rpm_ = engine_.idleRpm();
     world_.setAutoSleep(chassis_, false);
@@ -43,7 +52,7 @@ float Vehicle::autoFinalDrive() const {
     float power = engine_.peakPower() * std::clamp(settings.drivetrainEfficiency, 0.1f, 1.0f);
     float drag = std::max(settings.dragCoefficient, 0.05f);
     float top = std::cbrt(power / drag);
-    float radius = std::max(wheels[RearLeft].settings.radius, 0.05f);
+    float radius = std::max(wheelSettings(RearLeft).radius, 0.05f);
     float topRatio = gearbox.ratios.empty() ? 1.0f : gearbox.ratios.back();
     float wheelAtRedline = engine_.maxRpm() / kRadPerSecondToRpm * radius;  // m/s per unit ratio
     float ratio = top > 0 ? wheelAtRedline / (1.05f * top * topRatio) : 4.5f;
@@ -56,7 +65,7 @@ void Vehicle::setAtRest(bool rest) {
     restTimer_ = 0;
     if (rest) {
         world_.setSleeping(chassis_, true);
-        for (Wheel& w : wheels) w.state.angularVelocity = 0;
+        for (WheelState* w : states_) w->angularVelocity = 0;
         clearContacts();
     } else {
         world_.setSleeping(chassis_, false);
@@ -65,11 +74,11 @@ void Vehicle::setAtRest(bool rest) {
 
 void Vehicle::clearContacts() {
     // A resting car keeps its wheels where they stand but reports no slip.
-    for (Wheel& w : wheels) {
-        w.state.hit.forwardSlip = 0;
-        w.state.hit.sidewaysSlip = 0;
-        w.state.driveTorque = 0;
-        w.state.brakeTorque = 0;
+    for (WheelState* w : states_) {
+        w->hit.forwardSlip = 0;
+        w->hit.sidewaysSlip = 0;
+        w->driveTorque = 0;
+        w->brakeTorque = 0;
     }
 }
 
@@ -79,7 +88,7 @@ void Vehicle::updateSprungMasses() {
     // Split the mass between the axles by the centre of mass along z, then within each axle by x.
     float m = world_.mass(chassis_);
     Vector3 c = world_.localCenterOfMass(chassis_);
-    auto pos = [this](int i) { return wheels[i].settings.localPosition; };
+    auto pos = [this](int i) { return wheelSettings(i).localPosition; };
     float zf = 0.5f * (pos(FrontLeft).z + pos(FrontRight).z);
     float zr = 0.5f * (pos(RearLeft).z + pos(RearRight).z);
     float front = std::abs(zf - zr) > 1e-4f ? std::clamp((c.z - zr) / (zf - zr), 0.0f, 1.0f) : 0.5f;
@@ -107,15 +116,15 @@ float Vehicle::brakePedal() const {
 float Vehicle::drivenWheelSpeed() const {
     switch (settings.drive) {
         case DriveType::FWD:
-            return 0.5f * (wheels[FrontLeft].state.angularVelocity + wheels[FrontRight].state.angularVelocity);
+            return 0.5f * (wheelState(FrontLeft).angularVelocity + wheelState(FrontRight).angularVelocity);
         case DriveType::AWD: {
             float s = 0;
-            for (const Wheel& w : wheels) s += w.state.angularVelocity;
+            for (const WheelState* w : states_) s += w->angularVelocity;
             return 0.25f * s;
         }
         case DriveType::RWD:
         default:
-            return 0.5f * (wheels[RearLeft].state.angularVelocity + wheels[RearRight].state.angularVelocity);
+            return 0.5f * (wheelState(RearLeft).angularVelocity + wheelState(RearRight).angularVelocity);
     }
 }
 
@@ -123,11 +132,11 @@ void Vehicle::updateSteering(float dt) {
     float in = std::isfinite(input.steering) ? std::clamp(input.steering, -1.0f, 1.0f) : 0.0f;
     float target = in * settings.maxSteerAngle;
     float rate = std::max(settings.steeringSensitivity, 0.0f) * kSteerDegreesPerSecond * dt;
-    float& angle = wheels[FrontLeft].state.steerAngle;
+    float& angle = stateOf(FrontLeft).steerAngle;
     angle += std::clamp(target - angle, -rate, rate);
-    wheels[FrontRight].state.steerAngle = angle;
-    wheels[RearLeft].state.steerAngle = 0;
-    wheels[RearRight].state.steerAngle = 0;
+    stateOf(FrontRight).steerAngle = angle;
+    stateOf(RearLeft).steerAngle = 0;
+    stateOf(RearRight).steerAngle = 0;
 }
 
 void Vehicle::updateDirection(float dt) {
@@ -150,9 +159,9 @@ void Vehicle::updateDirection(float dt) {
 void Vehicle::updateRest(float dt) {
     RigidState s = world_.rigidState(chassis_);
     bool pedals = input.gas > 0.01f || input.brake > 0.01f;
-    bool allDown = std::all_of(wheels.begin(), wheels.end(), [](const Wheel& w) { return w.state.grounded; });
-    bool wheelsStill = std::all_of(wheels.begin(), wheels.end(),
-                                   [](const Wheel& w) { return std::abs(w.state.angularVelocity) < 0.5f; });
+    bool allDown = std::all_of(states_.begin(), states_.end(), [](const WheelState* w) { return w->grounded; });
+    bool wheelsStill = std::all_of(states_.begin(), states_.end(),
+                                   [](const WheelState* w) { return std::abs(w->angularVelocity) < 0.5f; });
     bool still = s.linearVelocity.length() < 0.01f && s.angularVelocity.length() < 0.02f;
     if (allDown && wheelsStill && still && !pedals) {
         restTimer_ += dt;
@@ -163,6 +172,8 @@ void Vehicle::updateRest(float dt) {
 }
 
 void Vehicle::beforePhysicsStep(float dt) {
+    // The chassis may have been removed from under the model (its rigid body went): do nothing.
+    if (!world_.contains(chassis_)) return;
     refreshEngine();
     updateSprungMasses();
     RigidState s = world_.rigidState(chassis_);
@@ -183,25 +194,27 @@ void Vehicle::beforePhysicsStep(float dt) {
     Vector3 horizontal = s.linearVelocity - s.rotation * Vector3{0, 1, 0} * dot(s.linearVelocity, s.rotation * Vector3{0, 1, 0});
     standing_ = horizontal.length() < kStandstill && !(throttle() > 0.01f);
     updateDirection(dt);
-    float roadRpm = forwardSpeed_ / std::max(wheels[RearLeft].settings.radius, 0.05f) * gearbox.totalRatio() *
+    float roadRpm = forwardSpeed_ / std::max(wheelSettings(RearLeft).radius, 0.05f) * gearbox.totalRatio() *
                     kRadPerSecondToRpm;
     gearbox.update(dt, settings.automaticGear, roadRpm, rpm_, engine_.maxRpm());
     updateRest(dt);
 }
 
 Pose Vehicle::wheelPose(int i) const {
-    const Wheel& w = wheels[std::clamp(i, 0, 3)];
+    const WheelSettings& ws = wheelSettings(i);
+    const WheelState& st = wheelState(i);
+    if (!world_.contains(chassis_)) return {};
     Pose body = world_.pose(chassis_);
     Vector3 up = body.rotation * Vector3{0, 1, 0};
-    Vector3 top = body.position + body.rotation * w.settings.localPosition;
-    float extension = std::max(w.settings.suspensionDistance, 0.0f) - w.state.compression;
+    Vector3 top = body.position + body.rotation * ws.localPosition;
+    float extension = std::max(ws.suspensionDistance, 0.0f) - st.compression;
     Pose p;
     p.position = top - up * extension;
     // Camber tilts the top outward: the left wheels about +z, the right ones about -z.
-    float camberSign = w.settings.localPosition.x < 0 ? 1.0f : -1.0f;
-    p.rotation = body.rotation * Quaternion::angleAxis(w.state.steerAngle, {0, 1, 0}) *
-                 Quaternion::angleAxis(camberSign * w.settings.camber, {0, 0, 1}) *
-                 Quaternion::angleAxis(w.state.rotationAngle, {1, 0, 0});
+    float camberSign = ws.localPosition.x < 0 ? 1.0f : -1.0f;
+    p.rotation = body.rotation * Quaternion::angleAxis(st.steerAngle, {0, 1, 0}) *
+                 Quaternion::angleAxis(camberSign * ws.camber, {0, 0, 1}) *
+                 Quaternion::angleAxis(st.rotationAngle, {1, 0, 0});
     return p;
 }
 

@@ -10,6 +10,14 @@
 // the wheel's surface to the road, each limited by the friction circle times load times substep.
 // Sliding appears by itself once the grip falls below what holding would need.
 //
+// Choices that keep every tuning corner sane: the spring carries the corner's weight, so the car
+// rests at its target position whatever the rate; a stiff, critically damped bump stop ends the
+// travel; while the car stands without throttle its dampers work at critical damping, so it
+// settles in a second or two; the standing car then rests (the body sleeps) until a pedal, a
+// collision or setAtRest(false) wakes it. The engine's inertia turns with the driven wheels in
+// gear; pulling the handbrake opens the clutch. Drive is cut while the gearbox shifts; brake held
+// at a standstill engages reverse, where the pedals swap roles.
+//
 // Conventions: the chassis frame has x to the right, y up, z forward; wheels FL, FR, RL, RR. A
 // wheel's local position is the top of its suspension travel, where the wheel centre sits fully
 // compressed; compression runs from 0 (fully extended) to the suspension distance. Positive
@@ -31,56 +39,6 @@ enum class DriveType { RWD, FWD, AWD };
 
 /// Wheel order in every array of the model.
 enum WheelIndex { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
-
-/// A suspension spring: rate, damper and the position the car rests at.
-struct SuspensionSpring {
-    float spring = 35000;         ///< spring rate, N/m
-    float damper = 1500;          ///< damper rate, N s/m
-    float targetPosition = 0.5f;  ///< rest position, 0 fully extended .. 1 fully compressed
-    bool operator==(const SuspensionSpring&) const = default;
-};
-
-/// The fixed description of one wheel (what a wheel collider holds).
-struct WheelSettings {
-    Vector3 localPosition;              ///< top of the travel in the chassis frame, metres
-    float radius = 0.3f;                ///< metres
-    float mass = 20;                    ///< kg; sets the spin inertia mass x radius^2 / 2
-    float suspensionDistance = 0.2f;    ///< suspension travel, metres
-    SuspensionSpring suspensionSpring;  ///< spring, damper, target position
-    float camber = 0;                   ///< degrees, positive tilts the top outward (drawing only)
-    TyreCurve forwardFriction = defaultForwardCurve();    ///< grip along the heading (slip ratio)
-    TyreCurve sidewaysFriction = defaultSidewaysCurve();  ///< grip across it (slip angle, rad)
-};
-
-/// A wheel's ground contact; all zeros while the wheel touches nothing.
-struct WheelHit {
-    Vector3 point;           ///< contact point, world metres
-    Vector3 normal;          ///< ground normal
-    Vector3 forwardDir;      ///< wheel heading along the ground
-    Vector3 sidewaysDir;     ///< to the wheel's right along the ground
-    float force = 0;         ///< suspension load, N
-    float forwardSlip = 0;   ///< slip ratio (surface speed - road speed) / max(|road speed|, 1.5 m/s)
-    float sidewaysSlip = 0;  ///< slip angle, radians: atan2(side speed, max(|forward speed|, 1.5 m/s))
-    BodyId collider;         ///< the body the wheel stands on
-};
-
-/// What a wheel is doing now.
-struct WheelState {
-    bool grounded = false;        ///< the ray met ground within travel plus radius
-    WheelHit hit;                 ///< contact of the last substep
-    float compression = 0;        ///< metres, 0 fully extended
-    float angularVelocity = 0;    ///< rad/s, positive rolling forward
-    float rotationAngle = 0;      ///< accumulated spin for drawing, degrees in [0, 360)
-    float steerAngle = 0;         ///< degrees, positive to the right
-    float driveTorque = 0;        ///< N m of the last substep
-    float brakeTorque = 0;        ///< N m of the last substep
-};
-
-/// One wheel: description and state.
-struct Wheel {
-    WheelSettings settings;  ///< may be changed at any time
-    WheelState state;        ///< written by the model
-};
 
 /// Everything of the car except its wheels and body.
 struct VehicleSettings {
@@ -115,16 +73,24 @@ struct VehicleInputs {
 /// The car model.
 class Vehicle : public PhysicsStepListener {
 public:
-    /// A model driving the dynamic body `chassis` of `world`; it joins the world's steps at once.
+    /// Where a wheel's description and state live when someone else holds them (wheel colliders).
+    struct WheelBinding {
+        WheelSettings* settings = nullptr;  ///< read every step
+        WheelState* state = nullptr;        ///< written every substep
+    };
+    /// A model driving the dynamic body `chassis` of `world` on wheels of its own; it joins the
+    /// world's steps at once.
     Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& settings,
             const std::array<WheelSettings, 4>& wheels);
+    /// The same on wheels held elsewhere, which must outlive the model (null entries: own wheels).
+    Vehicle(PhysicsWorld& world, BodyId chassis, const VehicleSettings& settings,
+            const std::array<WheelBinding, 4>& wheels);
     /// Leaves the world's steps.
     ~Vehicle() override;
     Vehicle(const Vehicle&) = delete;
     Vehicle& operator=(const Vehicle&) = delete;
 
     VehicleSettings settings;     ///< may be changed at any time
-    std::array<Wheel, 4> wheels;  ///< FL, FR, RL, RR
     VehicleInputs input;          ///< written by the driver every frame
     Gearbox gearbox;              ///< ratios may be changed; gear and direction through the calls below
     /// Runs every physics step right after the speed update (the game's drift check).
@@ -156,6 +122,12 @@ public:
     const EngineCurve& engineCurve() const { return engine_; }
     /// The chassis body.
     BodyId chassis() const { return chassis_; }
+    /// Description of wheel FL, FR, RL or RR (0..3); may be changed at any time.
+    WheelSettings& wheelSettings(int wheel) { return *settings_[wheel & 3]; }
+    /// Description of a wheel.
+    const WheelSettings& wheelSettings(int wheel) const { return *settings_[wheel & 3]; }
+    /// What a wheel is doing.
+    const WheelState& wheelState(int wheel) const { return *states_[wheel & 3]; }
     /// World pose of a wheel's centre with steering, camber and spin, for drawing.
     Pose wheelPose(int wheel) const;
     /// Weight the wheel's spring carries at rest (kg), from the body's mass and centre of mass.
@@ -170,6 +142,9 @@ public:
 private:
     PhysicsWorld& world_;
     BodyId chassis_;
+    std::array<Wheel, 4> own_;
+    std::array<WheelSettings*, 4> settings_{};
+    std::array<WheelState*, 4> states_{};
     EngineCurve engine_;
     float engineBuiltFrom_[3] = {-1, -1, -1};
     float speed_ = 0, forwardSpeed_ = 0, rpm_ = 0;
@@ -178,6 +153,7 @@ private:
     std::array<float, 4> sprung_{};
     std::uint64_t substepCount_ = 0;
 
+    WheelState& stateOf(int wheel) { return *states_[wheel & 3]; }
     void refreshEngine();
     void updateSprungMasses();
     void updateSteering(float dt);

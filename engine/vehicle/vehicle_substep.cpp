@@ -39,7 +39,7 @@ struct Contact {
 }  // namespace
 
 void Vehicle::physicsSubstep(float h) {
-    if (atRest_ || !(h > 0)) return;
+    if (atRest_ || !(h > 0) || !world_.contains(chassis_)) return;
     RigidState s = world_.rigidState(chassis_);
     if (!(s.inverseMass > 0)) return;
     const Quaternion q = s.rotation;
@@ -70,7 +70,7 @@ void Vehicle::physicsSubstep(float h) {
     // Rays: from the top of the travel down by travel plus radius, past triggers and the car itself.
     std::array<Contact, 4> c;
     for (int i = 0; i < 4; ++i) {
-        const WheelSettings& ws = wheels[i].settings;
+        const WheelSettings& ws = wheelSettings(i);
         Contact& k = c[i];
         k.travel = std::max(ws.suspensionDistance, 1e-3f);
         float radius = std::max(ws.radius, 0.05f);
@@ -93,7 +93,7 @@ void Vehicle::physicsSubstep(float h) {
     for (int i = 0; i < 4; ++i) {
         Contact& k = c[i];
         if (!k.hit) continue;
-        const SuspensionSpring& sp = wheels[i].settings.suspensionSpring;
+        const SuspensionSpring& sp = wheelSettings(i).suspensionSpring;
         float denominator = std::max(dot(k.normal, up), 0.2f);
         float rate = -dot(k.normal, velocityAt(k.point) - k.groundVelocity) / denominator;
         float damper = standing_ ? 2.0f * std::sqrt(std::max(sp.spring, 0.0f) * sprung_[i]) : std::max(sp.damper, 0.0f);
@@ -157,9 +157,8 @@ void Vehicle::physicsSubstep(float h) {
     ++substepCount_;
     for (int n = 0; n < 4; ++n) {
         const int i = (substepCount_ & 1) ? (n ^ 1) : n;
-        Wheel& wheel = wheels[i];
-        const WheelSettings& ws = wheel.settings;
-        WheelState& st = wheel.state;
+        const WheelSettings& ws = wheelSettings(i);
+        WheelState& st = stateOf(i);
         const Contact& k = c[i];
         const float radius = std::max(ws.radius, 0.05f);
         // In gear the engine turns with the driven wheels: its inertia times the ratio squared,
@@ -221,14 +220,13 @@ void Vehicle::physicsSubstep(float h) {
 
     // A locked rear axle: both driven rear wheels turn together (suits drifting).
     if (settings.drive != DriveType::FWD) {
-        float mean = 0.5f * (wheels[RearLeft].state.angularVelocity + wheels[RearRight].state.angularVelocity);
-        wheels[RearLeft].state.angularVelocity = mean;
-        wheels[RearRight].state.angularVelocity = mean;
+        float mean = 0.5f * (stateOf(RearLeft).angularVelocity + stateOf(RearRight).angularVelocity);
+        stateOf(RearLeft).angularVelocity = mean;
+        stateOf(RearRight).angularVelocity = mean;
     }
-    for (Wheel& wheel : wheels) {
-        float a = wheel.state.rotationAngle + wheel.state.angularVelocity * h * kRadToDeg;
-        a = std::fmod(a, 360.0f);
-        wheel.state.rotationAngle = a < 0 ? a + 360.0f : a;
+    for (WheelState* st : states_) {
+        float a = std::fmod(st->rotationAngle + st->angularVelocity * h * kRadToDeg, 360.0f);
+        st->rotationAngle = a < 0 ? a + 360.0f : a;
     }
 
     // Air drag at the centre of mass.

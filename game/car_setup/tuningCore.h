@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/physics/wheel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 
@@ -93,6 +94,8 @@ public:
     labelRef rimsPaintBttnText;       ///< its label
     engine::Vector3 frontTrackDefaultPos;  ///< factory position of the front-left wheel, metres
     engine::Vector3 rearTrackDefaultPos;   ///< factory position of the rear-left wheel, metres
+    engine::SuspensionSpring frontSpringState;  ///< working copy of the front-left spring (rate, damper, target)
+    engine::SuspensionSpring rearSpringState;   ///< working copy of the rear-left spring
     std::string objToBuy = "body";    ///< what the buy button buys: "body", "rims" or "wheels"
     bool isSettingRanges = false;     ///< set while ranges change; the slider handlers then do nothing
 
@@ -158,6 +161,10 @@ public:
 
 private:
     void applyRanges(int stage);
+    void setSliderValues(const std::array<float, kTuningSliderCount>& values);
+    void showTab(const objectRef& tab);
+    void openSliderTab(const objectRef& tab);
+    static engine::Image& partOfImage(const objectRef& obj);
 };
 
 }  // namespace game

@@ -3,18 +3,28 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
+#include "game/ads/ovaroAdsCore.h"
+
+#include "game/scene_flow/animated_scene_loader.h"
 
 namespace game {
 
-void requestTestDriveAdvert() { throw std::runtime_error("the advertising controller is not available"); }
+namespace {
+ovaroAdsCore& adverts() {
+    ovaroAdsCore* ads = ovaroAdsCore::Instance();
+    if (!ads) throw std::runtime_error("no advertising controller");
+    return *ads;
+}
+}  // namespace
 
-bool garageEnterAdvertPending() { return false; }
+void requestTestDriveAdvert() { adverts().testDriveForAdBttn(); }
 
-void showGarageEnterAdvert() {}
+bool garageEnterAdvertPending() { return adverts().onGarageEnter; }
+
+void showGarageEnterAdvert() { adverts().showOnGarageAd(); }
 
 void loadSceneThroughLoader(const std::string& displayName) {
-    // Until the animated loader is wired here, the location's scene loads directly.
-    engine::Engine::current().loadScene(displayName);
+    animated_scene_loader::animatedSceneLoader(displayName);
 }
 
 }  // namespace game

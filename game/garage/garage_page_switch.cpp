@@ -4,10 +4,7 @@
 #include "game/car_setup/tuningCore.h"
 #include "game/garage/garage_links.h"
 #include "game/garage/garage_ui.h"
-#if __has_include("game/garage/settings_panel_core.h")  // PENDING: lands with the settings applier
 #include "game/garage/settings_panel_core.h"
-#define GARAGE_HAS_APPLIER 1
-#endif
 #include "game/state/core.h"
 
 namespace game {
@@ -78,9 +75,7 @@ void garage_ui::navigation_bar(const std::string& page) {
         changeGraphicsQualityBttn(core::graphicsQualityLevel);
         setTreesValue(core::treesValue);
         setFpsRate(core::frameRate);
-#ifdef GARAGE_HAS_APPLIER
         settingsPanelCore->setScreenResSliderIndex(g.screenPercentRes);
-#endif
         setGeneralVolume(g.generalVolume);
         setGyroSensetive(g.gyroSensetive);
     } else if (page == "ShopPanel") {

@@ -6,28 +6,14 @@
 #include "engine/platform/display.h"
 #include "engine/platform/number_format.h"
 #include "engine/render/screen.h"
+#include "engine/vehicle/vehicle_global_settings.h"
 #include "game/garage/garage_ui.h"
 #include "game/garage/settings_rules.h"
 #include "game/garage/widget_access.h"
-#include "game/state/core.h"
-#if __has_include("game/garage/settings_panel_core.h")  // PENDING: lands with the settings applier
 #include "game/garage/settings_panel_core.h"
-#define GARAGE_HAS_APPLIER 1
-#endif
+#include "game/state/core.h"
 
 namespace game {
-
-namespace {
-
-/// Quality level number of a level name ("low" 1 .. "ultra" 4), or 0 for any other text.
-int qualityNumberOf(const std::string& level) {
-    static const char* const names[] = {"low", "medium", "high", "ultra"};
-    for (int i = 0; i < 4; ++i)
-        if (level == names[i]) return i + 1;
-    return 0;
-}
-
-}  // namespace
 
 void garage_ui::colourOption(const imageRef& img, const labelRef& text, bool chosen, const color32& otherText) {
     img->color = toColor(chosen ? selected_bg_color : unselected_bg_color);
@@ -46,17 +32,15 @@ void garage_ui::changeSteerControlBttn(const std::string& choice) {
 void garage_ui::changeGearboxBttn(const std::string& choice) {
     if (choice != "automatic" && choice != "manual") return;
     const bool automatic = choice == "automatic";
-    // PENDING: the vehicle package's global automatic-gear setting := automatic.
+    engine::VehicleGlobalSettings::automaticGear = automatic;
     core::isAutomaticGear = automatic;
     colourOption(gearbox_automatic_img, gearbox_automatic_text, automatic, light_text_color);
     colourOption(gearbox_manual_img, gearbox_manual_text, !automatic, light_text_color);
 }
 
 void garage_ui::changeGraphicsQualityBttn(const std::string& level) {
-#ifdef GARAGE_HAS_APPLIER
     settingsPanelCore->changeGraphicsQuality(level);
-#endif
-    const int number = qualityNumberOf(level);
+    const int number = qualityLevelNumber(level);
     if (number == 0) return;
     for (int j = 0; j < 4; ++j) {
         const auto i = static_cast<std::size_t>(j);

@@ -32,6 +32,9 @@ public:
     void lateUpdate() override;
     /// Pays the visit's credits into the wallet, with two developer log lines.
     void onDisable() override;
+
+private:
+    std::int32_t paidCredits_ = 0;  // credits of this visit already in the wallet
 };
 
 }  // namespace game

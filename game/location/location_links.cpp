@@ -1,30 +1,30 @@
 #include "game/location/location_links.h"
 
+#include <stdexcept>
+
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
-#include "game/common/config_names.h"
+#include "game/ads/ovaroAdsCore.h"
 #include "game/location/core_of_location.h"
+#include "game/scene_flow/animated_scene_loader.h"
 
 namespace game {
 
-void loadThroughAnimatedLoader(const std::string& displayName) {
-    // Until the animated loader lands: straight to the scene of that display name.
-    engine::Engine& e = engine::Engine::current();
-    e.loadScene(displayName == kGarage ? std::string("Garage") : displayName);
+namespace {
+ovaroAdsCore& ads() {
+    ovaroAdsCore* a = ovaroAdsCore::Instance();
+    if (!a) throw std::runtime_error("no advertising controller");
+    return *a;
 }
+}  // namespace
 
-void markGarageEnterForAds() {
-    // The advertising controller's `onGarageEnter` := true, once it exists.
-}
+void loadThroughAnimatedLoader(const std::string& displayName) { animated_scene_loader::animatedSceneLoader(displayName); }
 
-void showIncreaseRewardAdvert() {
-    // The advertising controller's `showIncreaseRewardVideo()`, once it exists.
-}
+void markGarageEnterForAds() { ads().onGarageEnter = true; }
 
-void tryAgainThroughRetryCount(core_of_location& run) {
-    // Until the advertising controller's retry count lands, every retry goes straight through.
-    run.applyTryAgainBttn();
-}
+void showIncreaseRewardAdvert() { ads().showIncreaseRewardVideo(); }
+
+void tryAgainThroughRetryCount(core_of_location&) { ads().checkRestartCount(); }
 
 void setAudioPaused(bool paused) { engine::Engine::current().service<engine::AudioListener>().setPaused(paused); }
 

@@ -19,6 +19,7 @@ std::string core::treesValue = "medium";
 std::int32_t core::frameRate = 60;
 screenResolution core::currentResolution;
 engine::Ref<core> core::instance;
+SaveStoreOptions core::saveStoreOptions;
 
 namespace {
 const bool registered = registerStaticReset(&core::resetStatics);
@@ -36,6 +37,7 @@ void core::resetStatics() {
     frameRate = 60;
     currentResolution = {};
     instance = nullptr;
+    saveStoreOptions = {};
 }
 
 core* core::Instance() { return instanceOf(instance); }
@@ -53,10 +55,7 @@ void core::awake() {
     instance = this;
     auto r = engine::Engine::current().service<engine::Screen>().currentResolution();
     currentResolution = {r.width, r.height, r.refreshRate};
+    loadGameState();
 }
-
-void core::onApplicationPause(bool paused) {}
-
-void core::onApplicationQuit() {}
 
 }  // namespace game

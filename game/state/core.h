@@ -2,12 +2,15 @@
 // progress and of the fixed catalogue. Other components read and write its fields in memory.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/platform/data_folder.h"
 #include "game/state/core_tables.h"
+#include "game/state/save_file.h"
 
 namespace game {
 
@@ -55,13 +58,45 @@ public:
 
     /// Records itself as the instance and the display's resolution, then loads the save.
     void awake() override;
-    /// Saves everything when the application is paused.
+    /// Paused (true): writes the game data, then the per-car settings. Resumed: nothing.
     void onApplicationPause(bool paused) override;
-    /// Saves everything when the application quits.
+    /// Writes the game data, then the per-car settings.
     void onApplicationQuit() override;
+
+    /// The start-up load, once per launch at the wake: checks the file (restoring its backup or
+    /// setting a damaged one aside), writes the first-start defaults when the file has none, loads
+    /// and applies the game data and settings, then the per-car tables.
+    void loadGameState();
+    /// Loads the per-car tables when the file has them; otherwise fills them from the factory
+    /// records and writes them, the mark that they exist, and the game data.
+    void defineCarDefParamOnStart();
+    /// Loads the 18 per-car tables; one that is missing, unreadable or empty is filled from the
+    /// factory records (the paint tables keep the catalogue's starting paints).
+    void loadCarsSettings();
+    /// Writes the 17 game-data keys, one save each, in schema order.
+    void saveData();
+    /// Writes the 18 per-car tables, one save each, in schema order (tuning workshop, purchases).
+    void saveCarsSettings();
+    /// The save store opened by the start-up load; throws std::logic_error before it.
+    SaveStore& saveStore();
+
+    /// Options of the store the next wake opens; only the benchmark switches the fsyncs off.
+    static SaveStoreOptions saveStoreOptions;
 
     /// Puts the class-wide fields back to their defaults (tests).
     static void resetStatics();
+
+private:
+    void openSaveStore();
+    // Copies the save file to the first free "<file>.<tag>" / "<file>.<tag>-<n>"; returns the name.
+    std::string keepCopyAside(const std::string& tag);
+    // Loads `key` into `field`; a missing key or an unparsable value leaves the field as it is.
+    template <typename T>
+    bool loadInto(const std::string& key, T& field);
+
+    std::optional<engine::DataFolder> saveFolder_;  // the persistent data folder of this launch
+    std::optional<SaveStore> saveStore_;            // the store of `saveFileName` in it
+    bool keptDamagedCopy_ = false;                  // an unparsable value's file was copied aside
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/state/save_file.h"
 
+#include "engine/platform/save_password.h"
 #include "game/state/save_cipher.h"
 
 namespace game {
@@ -9,10 +10,17 @@ SaveStore::SaveStore(engine::DataFolder folder, std::string fileName, std::strin
     folder_.pathOf(fileName_);  // refuses a name that is not a plain file name
 }
 
-bool SaveStore::readDocument(SaveDocument& doc) const {
-    engine::Bytes bytes;
+SaveStore SaveStore::persistent(const std::string& fileName) {
     try {
-        bytes = folder_.read(fileName_);
+        return SaveStore(engine::DataFolder::persistent(), fileName, std::string(engine::savePassword()));
+    } catch (const engine::FileError& e) {
+        throw SaveIoError(e.what());
+    }
+}
+
+bool SaveStore::readFile(const std::string& name, engine::Bytes& bytes, SaveDocument& doc) const {
+    try {
+        bytes = folder_.read(name);
     } catch (const engine::FileError& e) {
         if (e.notFound()) return false;
         throw SaveIoError(e.what());
@@ -20,9 +28,14 @@ bool SaveStore::readDocument(SaveDocument& doc) const {
     try {
         doc = SaveDocument::parse(openSaveBytes(bytes, password_));
     } catch (const SaveUnreadableError& e) {
-        throw SaveUnreadableError("'" + path().string() + "': " + e.what());
+        throw SaveUnreadableError("'" + folder_.pathOf(name).string() + "': " + e.what());
     }
     return true;
+}
+
+bool SaveStore::readDocument(SaveDocument& doc) const {
+    engine::Bytes bytes;
+    return readFile(fileName_, bytes, doc);
 }
 
 SaveMember SaveStore::findMember(const std::string& key) const {

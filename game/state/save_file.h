@@ -50,6 +50,9 @@ public:
     /// A store of `fileName` (a plain name) in `folder`; touches no file yet.
     SaveStore(engine::DataFolder folder, std::string fileName, std::string password, SaveStoreOptions options = {});
 
+    /// The game's store: `fileName` in the persistent data folder under the build's save password.
+    static SaveStore persistent(const std::string& fileName);
+
     /// Runs once at start-up, before the first read: checks that the file reads whole; restores the
     /// backup when the file is missing or damaged; when neither reads, moves the damaged files
     /// aside (never deleting them) so the game starts as on a first start. Throws SaveIoError.
@@ -80,7 +83,10 @@ public:
     std::string backupName() const { return fileName_ + ".bak"; }
 
 private:
-    // The file's members, or false when there is no file.
+    // Reads and parses the file `name` of the folder into `bytes` and `doc`; false when it does not
+    // exist. Throws SaveUnreadableError or SaveIoError.
+    bool readFile(const std::string& name, engine::Bytes& bytes, SaveDocument& doc) const;
+    // The save file's members, or false when there is no file.
     bool readDocument(SaveDocument& doc) const;
     // The member of `key`; throws when the file or the key is missing or the file is unreadable.
     SaveMember findMember(const std::string& key) const;

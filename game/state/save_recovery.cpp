@@ -4,8 +4,6 @@
 // while the game starts as on a first start.
 #include "game/state/save_file.h"
 
-#include "game/state/save_cipher.h"
-
 namespace game {
 namespace {
 
@@ -16,25 +14,6 @@ struct Inspection {
     engine::Bytes bytes;  // the content when Good
     std::string problem;  // the reason when Damaged
 };
-
-Inspection inspect(const engine::DataFolder& folder, const std::string& name, const std::string& password) {
-    Inspection result;
-    try {
-        result.bytes = folder.read(name);
-    } catch (const engine::FileError& e) {
-        if (e.notFound()) return result;
-        throw SaveIoError(e.what());
-    }
-    try {
-        SaveDocument::parse(openSaveBytes(result.bytes, password));
-        result.state = FileState::Good;
-    } catch (const SaveUnreadableError& e) {
-        result.state = FileState::Damaged;
-        result.problem = "'" + name + "': " + e.what();
-        result.bytes.clear();
-    }
-    return result;
-}
 
 // Renames `name` to the first free "<name>.damaged-<n>"; never replaces an existing file.
 std::string moveAside(const engine::DataFolder& folder, const std::string& name) {
@@ -68,8 +47,18 @@ std::string SaveRecoveryReport::describe() const {
 SaveRecoveryReport SaveStore::recover() {
     SaveRecoveryReport report;
     try {
-        Inspection main = inspect(folder_, fileName_, password_);
-        Inspection backup = inspect(folder_, backupName(), password_);
+        auto inspect = [this](const std::string& name) {
+            Inspection result;
+            SaveDocument doc;
+            try {
+                if (readFile(name, result.bytes, doc)) result.state = FileState::Good;
+            } catch (const SaveUnreadableError& e) {
+                result = Inspection{FileState::Damaged, {}, e.what()};
+            }
+            return result;
+        };
+        Inspection main = inspect(fileName_);
+        Inspection backup = inspect(backupName());
         appendProblem(report.problem, main.problem);
         appendProblem(report.problem, backup.problem);
         // A damaged backup would be replaced by the next save's link; it goes aside too.

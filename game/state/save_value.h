@@ -24,6 +24,7 @@ concept SaveScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> 
                      std::is_same_v<T, std::string> || std::is_same_v<T, engine::Vector3> ||
                      std::is_same_v<T, engine::Quaternion>;
 
+/// True for the tables `OrderedMap<V>` of a storable scalar V.
 template <typename T>
 struct IsSaveTable : std::false_type {};
 template <SaveScalar V>

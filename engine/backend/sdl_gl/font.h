@@ -5,6 +5,7 @@
 // rasterised again as it is next used.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -72,7 +73,9 @@ private:
     GLuint texture_ = 0;
     int atlasSize_ = 2048;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    bool full_ = false;
     std::map<std::uint64_t, Glyph> glyphs_;
+    std::deque<Glyph> overflow_;  // blanks handed out while the atlas is full, until the next frame
 };
 
 }  // namespace engine::glr

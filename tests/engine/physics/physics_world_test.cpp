@@ -88,6 +88,15 @@ TEST(PhysicsWorld, RaycastIgnoresTriggersAndTheSkippedBody) {
     auto onBox = world.raycast({3, 3, 0}, {3, -1, 0});
     ASSERT_TRUE(onBox);
     EXPECT_EQ(onBox->body, box);
+    EXPECT_EQ(onBox->part, 0);
+    // A body of two boxes: the ray names the box it met and that box's user handle.
+    BodyId pair = world.addBoxBody(dynamicDesc({-4, 0.5f, 0}, 5, "", 9),
+                                   {BoxShape{{0, 0, -1}, {}, {0.4f, 0.4f, 0.4f}, 31, ""}, BoxShape{{0, 0, 1}, {}, {0.4f, 0.4f, 0.4f}, 32, ""}});
+    auto second = world.raycast({-4, 3, 1}, {-4, -1, 1});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->body, pair);
+    EXPECT_EQ(second->part, 1);
+    EXPECT_EQ(second->user, 32u);
     auto skipBox = world.raycast({3, 3, 0}, {3, -1, 0}, box);
     ASSERT_TRUE(skipBox);
     EXPECT_EQ(skipBox->body, ground);

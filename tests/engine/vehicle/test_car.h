@@ -76,6 +76,10 @@ struct TestCar {
         car = std::make_unique<Vehicle>(world, body, vs, wheels);
     }
 
+    /// Copies of the four wheels' states, FL, FR, RL, RR.
+    std::array<WheelState, 4> wheelStates() const {
+        return {car->wheelState(0), car->wheelState(1), car->wheelState(2), car->wheelState(3)};
+    }
     /// Runs `seconds` of fixed steps.
     void run(float seconds) {
         int steps = static_cast<int>(std::lround(seconds / kFixedStep));

@@ -127,7 +127,7 @@ TEST(VehicleDrive, HandbrakeTurnAtSixtyKeepsTheRearSliding) {
         for (int i = 0; i < 250; ++i) {
             if (i == 25) t.car->input.handbrake = 0;
             t.world.step(kFixedStep);
-            float s = t.car->wheels[RearRight].state.hit.sidewaysSlip;
+            float s = t.car->wheelState(RearRight).hit.sidewaysSlip;
             largest = std::max(largest, std::abs(s));
             if (std::abs(s) > 0.25f && t.car->speed() > 30) sliding += kFixedStep;
         }
@@ -144,12 +144,12 @@ TEST(VehicleDrive, StraightAtHundredReadsNoSlideAndTurningRightSlidesLeft) {
     t.car->input.gas = 0.4f;
     for (int i = 0; i < 100; ++i) {
         t.world.step(kFixedStep);
-        EXPECT_LT(std::abs(t.car->wheels[RearRight].state.hit.sidewaysSlip), 0.05f);
+        EXPECT_LT(std::abs(t.car->wheelState(RearRight).hit.sidewaysSlip), 0.05f);
     }
     // A steady right-hand bend of about 0.4 g: the contact slides a little to the left, within grip.
     t.car->input.steering = 0.02f;
     t.run(2.0f);
-    float s = t.car->wheels[RearRight].state.hit.sidewaysSlip;
+    float s = t.car->wheelState(RearRight).hit.sidewaysSlip;
     EXPECT_LT(s, -0.005f);
     EXPECT_GT(s, -0.25f);
 }
@@ -211,7 +211,7 @@ TEST(VehicleDrive, ManualGearsNeutralAndReverse) {
     t.run(2.0f);
     EXPECT_LT(t.car->speed(), speed);
     EXPECT_GT(t.car->currentEngineRpm(), 0.8f * t.car->maxEngineRpm());
-    for (const Wheel& w : t.car->wheels) EXPECT_EQ(w.state.driveTorque, 0.0f);
+    for (const WheelState& w : t.wheelStates()) EXPECT_EQ(w.driveTorque, 0.0f);
     t.car->input.neutral = false;
 
     // Stop, hold the brake: reverse engages and the brake pedal drives backwards.
@@ -241,10 +241,10 @@ TEST(VehicleDrive, DriveTorqueOnlyOnDrivenWheels) {
         t.run(1.0f);
         t.car->input.gas = 1;
         t.run(1.0f);
-        EXPECT_EQ(t.car->wheels[FrontLeft].state.driveTorque > 0, row.front);
-        EXPECT_EQ(t.car->wheels[FrontRight].state.driveTorque > 0, row.front);
-        EXPECT_EQ(t.car->wheels[RearLeft].state.driveTorque > 0, row.rear);
-        EXPECT_EQ(t.car->wheels[RearRight].state.driveTorque > 0, row.rear);
+        EXPECT_EQ(t.car->wheelState(FrontLeft).driveTorque > 0, row.front);
+        EXPECT_EQ(t.car->wheelState(FrontRight).driveTorque > 0, row.front);
+        EXPECT_EQ(t.car->wheelState(RearLeft).driveTorque > 0, row.rear);
+        EXPECT_EQ(t.car->wheelState(RearRight).driveTorque > 0, row.rear);
         EXPECT_GT(t.car->speed(), 10.0f);
     }
 }
@@ -265,7 +265,7 @@ std::vector<float> replay() {
     out = {s.centerOfMass.x, s.centerOfMass.y, s.centerOfMass.z, s.rotation.x, s.rotation.y, s.rotation.z,
            s.linearVelocity.x, s.linearVelocity.z, s.angularVelocity.y, t.car->currentEngineRpm(),
            static_cast<float>(t.car->currentGear())};
-    for (const Wheel& w : t.car->wheels) out.push_back(w.state.angularVelocity);
+    for (const WheelState& w : t.wheelStates()) out.push_back(w.angularVelocity);
     return out;
 }
 

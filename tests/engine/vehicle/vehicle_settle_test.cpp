@@ -47,12 +47,12 @@ TEST(VehicleSettle, EveryTuningCornerSettlesOnAFlatPlaneWithinThreeSeconds) {
         EXPECT_TRUE(t.car->atRest());
         EXPECT_LT(std::abs(t.verticalSpeed()), 0.01f);
         EXPECT_EQ(t.world.contactCount(t.body), 0) << "chassis touches the ground";
-        for (const Wheel& w : t.car->wheels) {
-            EXPECT_TRUE(w.state.grounded);
-            EXPECT_GT(w.state.compression, 0.0f);
-            EXPECT_LT(w.state.compression, spec.travel);
+        for (const WheelState& w : t.wheelStates()) {
+            EXPECT_TRUE(w.grounded);
+            EXPECT_GT(w.compression, 0.0f);
+            EXPECT_LT(w.compression, spec.travel);
             // The spring carries the corner's weight: the car rests at its target position.
-            EXPECT_NEAR(w.state.compression, spec.target * spec.travel, 0.15f * spec.travel);
+            EXPECT_NEAR(w.compression, spec.target * spec.travel, 0.15f * spec.travel);
         }
     }
 }
@@ -80,7 +80,7 @@ TEST(VehicleSettle, ExtremeTuningDrivenHardForTenSecondsStaysFiniteAndOnTheGroun
             ASSERT_LT(t.height(), restHeight + 0.3f) << "flying at step " << i;
             ASSERT_LT(std::abs(t.verticalSpeed()), 2.5f) << "step " << i;
             int down = 0;
-            for (const Wheel& w : t.car->wheels) down += w.state.grounded ? 1 : 0;
+            for (const WheelState& w : t.wheelStates()) down += w.grounded ? 1 : 0;
             if (down < 2) ++airborneSteps;
         }
         EXPECT_LE(airborneSteps, 5);
@@ -97,13 +97,13 @@ TEST(VehicleSettle, RestingCarWakesForPedalsAndAfterItsWheelsChange) {
     t.car->input.steering = 1;
     t.run(0.5f);
     EXPECT_TRUE(t.car->atRest());
-    EXPECT_NEAR(t.car->wheels[FrontLeft].state.steerAngle, 40.0f, 1e-3f);
+    EXPECT_NEAR(t.car->wheelState(FrontLeft).steerAngle, 40.0f, 1e-3f);
     t.car->input.steering = 0;
     t.run(0.5f);
 
     // The garage lengthens the travel and clears the flag: the car settles again, higher.
     float before = t.height();
-    for (Wheel& w : t.car->wheels) w.settings.suspensionDistance = 0.35f;
+    for (int i = 0; i < 4; ++i) t.car->wheelSettings(i).suspensionDistance = 0.35f;
     t.car->setAtRest(false);
     EXPECT_FALSE(t.car->atRest());
     t.run(3.0f);
@@ -131,10 +131,10 @@ TEST(VehicleSettle, StandingCarReadsNoSlipAndTheHookSeesThisStepsSpeed) {
     EXPECT_EQ(calls, 10);
     t.run(2.0f);
     EXPECT_EQ(seen, 0.0f);
-    for (const Wheel& w : t.car->wheels) {
-        EXPECT_TRUE(w.state.grounded);
-        EXPECT_EQ(w.state.hit.sidewaysSlip, 0.0f);
-        EXPECT_EQ(w.state.hit.forwardSlip, 0.0f);
+    for (const WheelState& w : t.wheelStates()) {
+        EXPECT_TRUE(w.grounded);
+        EXPECT_EQ(w.hit.sidewaysSlip, 0.0f);
+        EXPECT_EQ(w.hit.forwardSlip, 0.0f);
     }
     EXPECT_EQ(t.car->speed(), 0.0f);
     EXPECT_NEAR(t.car->currentEngineRpm(), t.car->engineCurve().idleRpm(), 1e-3f);
@@ -143,12 +143,12 @@ TEST(VehicleSettle, StandingCarReadsNoSlipAndTheHookSeesThisStepsSpeed) {
 TEST(VehicleSettle, WheelInTheAirReadsAllZeros) {
     TestCar t(CarSpec{}, {0, 3.0f, 0});
     t.world.step(kFixedStep);
-    for (const Wheel& w : t.car->wheels) {
-        EXPECT_FALSE(w.state.grounded);
-        EXPECT_EQ(w.state.hit.sidewaysSlip, 0.0f);
-        EXPECT_EQ(w.state.hit.force, 0.0f);
-        EXPECT_EQ(w.state.compression, 0.0f);
-        EXPECT_FALSE(w.state.hit.collider);
+    for (const WheelState& w : t.wheelStates()) {
+        EXPECT_FALSE(w.grounded);
+        EXPECT_EQ(w.hit.sidewaysSlip, 0.0f);
+        EXPECT_EQ(w.hit.force, 0.0f);
+        EXPECT_EQ(w.compression, 0.0f);
+        EXPECT_FALSE(w.hit.collider);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(VehicleSettle, TriggersUnderTheCarDoNotHoldItsWheels) {
     d.pose.position = {0, 0.2f, -5000};
     t.world.addBoxBody(d, {BoxShape{{}, {}, {5, 0.2f, 5}}});
     t.run(2.0f);
-    for (const Wheel& w : t.car->wheels) EXPECT_EQ(w.state.hit.collider, t.ground);
+    for (const WheelState& w : t.wheelStates()) EXPECT_EQ(w.hit.collider, t.ground);
     EXPECT_NEAR(t.height(), 0.0f, 0.02f);
 }
 

@@ -4,6 +4,7 @@
 // shows, and the counter must never go back (a kill never resurrects an older file).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -27,10 +28,15 @@ game::SaveEntries generation(std::int32_t n) {
     return {{"table", table}, {"counter", n}};
 }
 
-[[noreturn]] void saveForever(const game::SaveStore& proto) {
+// Saves generation after generation; tells the parent through `ready` once it is about to save,
+// so that the kill's delay counts from there and not from the fork, whose cost varies by build.
+[[noreturn]] void saveForever(const game::SaveStore& proto, int ready) {
     game::SaveStore s = proto;
+    std::int32_t n = s.load<std::int32_t>("counter");
+    char byte = 1;
+    if (::write(ready, &byte, 1) != 1) ::_exit(4);
     for (;;) {
-        std::int32_t n = s.load<std::int32_t>("counter") + 1;
+        ++n;
         // Single saves, as the game makes them: the kill may fall between them as well.
         for (const auto& [key, value] : generation(n)) s.save(key, value);
     }
@@ -39,24 +45,35 @@ game::SaveEntries generation(std::int32_t n) {
 TEST_F(SaveFolderTest, KilledWhileSavingLeavesAWholeFile) {
     auto s = store();
     s.saveAll(generation(0));
+    // Delays spread over about three generations of saves, timed here on this machine and build.
+    auto timedStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i)
+        for (const auto& [key, value] : generation(0)) s.save(key, value);
+    auto generationMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+        (std::chrono::steady_clock::now() - timedStart) / 5).count();
     std::mt19937 random(12345);
-    // A save with its two fsyncs takes about a millisecond on a local disk; up to 8 ms lets most
-    // children finish some saves and die inside a later one.
-    std::uniform_int_distribution<int> delayMicros(0, 8000);
+    std::uniform_int_distribution<long> delayMicros(0, 3 * std::max<long>(generationMicros, 100));
     std::int32_t last = 0;
     int advanced = 0, midWrite = 0;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kKills; ++i) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             try {
-                saveForever(s);
+                saveForever(s, ready[1]);
             } catch (...) {
                 ::_exit(3);
             }
         }
-        ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        ::close(ready[1]);
+        char byte = 0;
+        ssize_t got = ::read(ready[0], &byte, 1);
+        ::close(ready[0]);
+        if (got == 1) ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -75,7 +92,7 @@ TEST_F(SaveFolderTest, KilledWhileSavingLeavesAWholeFile) {
         last = counter;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Most kills must land after the child has saved at least once, or the test proves nothing.
+    // Many kills must land after a whole generation, or the test would prove little.
     EXPECT_GT(advanced, kKills / 4);
     std::printf("[          ] %d kills in %.1f s: %d advanced the file (to counter %d), %d left a temporary file\n",
                 kKills, seconds, advanced, last, midWrite);

@@ -224,6 +224,16 @@ TEST_F(SaveFolderTest, BatchWritesTheSameTextAsSingleSaves) {
     EXPECT_EQ(s.load<std::int32_t>("wallet"), 24000);
 }
 
+TEST_F(SaveFolderTest, GameStoreUsesThePersistentFolderAndTheBuildPassword) {
+    engine::DataFolder::setPersistentRoot(root / "data");
+    auto s = game::SaveStore::persistent(kFile);
+    s.save("wallet", 25000);
+    EXPECT_EQ(s.path(), root / "data" / kFile);
+    EXPECT_EQ(s.load<std::int32_t>("wallet"), 25000);
+    EXPECT_THROW(game::SaveStore(engine::DataFolder(root / "data"), kFile, save_test::kPassword).keyExists("wallet"),
+                 game::SaveUnreadableError);
+}
+
 TEST_F(SaveFolderTest, RefusesNamesOutsideTheFolder) {
     EXPECT_THROW(game::SaveStore(folder(), "../save.kx3", save_test::kPassword), std::invalid_argument);
 }

@@ -1,0 +1,222 @@
+#include "content/cars/car_templates.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "content/cars/body_meshes.h"
+#include "content/cars/car_bodies.h"
+#include "content/cars/wheel_models.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/vehicle/engine_sound.h"
+#include "engine/vehicle/vehicle_controller.h"
+#include "game/car_setup/car_parameters.h"
+#include "game/car_setup/car_specs.h"
+#include "game/car_setup/paint_material.h"
+#include "game/car_setup/preset_paths.h"
+#include "game/car_setup/record_json.h"
+#include "game/common/car_key.h"
+#include "game/state/catalogue.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr const char* kWheelSuffix[4] = {"FL", "FR", "RL", "RR"};
+
+// The materials every car starts from; each renderer makes its own copy when it is painted.
+struct carMaterials {
+    std::shared_ptr<engine::Material> paint, rim, glass, brakeLights, tyre;
+};
+
+carMaterials makeMaterials() {
+    carMaterials m;
+    m.paint = std::make_shared<engine::Material>("carPaint", "carPaint");
+    m.rim = std::make_shared<engine::Material>("rim", "carPaint");
+    m.glass = std::make_shared<engine::Material>("glass", "Standard");
+    m.glass->setColor("_Color", {0.08f, 0.1f, 0.13f, 0.85f});
+    m.brakeLights = std::make_shared<engine::Material>("brakeLights", "Standard");
+    m.brakeLights->setColor("_Color", {0.45f, 0.02f, 0.02f, 1});
+    m.brakeLights->setColor("_EmissionColor", {0, 0, 0, 1});
+    m.tyre = std::make_shared<engine::Material>("tyre", "Standard");
+    m.tyre->setColor("_Color", {0.05f, 0.05f, 0.05f, 1});
+    return m;
+}
+
+// Everything one template needs, shared by every car it builds.
+struct carTemplateData {
+    std::string key;
+    const carBody* body = nullptr;
+    const game::catalogueEntry* row = nullptr;
+    const game::carDefaultParameters* factory = nullptr;
+    game::generalCarSettings* current = nullptr;
+    const game::carPaintCore* bodyPaint = nullptr;
+    engine::Mesh* rimModel = nullptr;
+    float groundY = 0;
+    std::shared_ptr<const bodyMeshes> meshes;
+    std::shared_ptr<engine::Mesh> tyre;
+    std::shared_ptr<const carMaterials> materials;
+};
+
+engine::DriveType driveOf(std::string_view wheelDrive) {
+    if (wheelDrive == "RWD") return engine::DriveType::RWD;
+    if (wheelDrive == "FWD") return engine::DriveType::FWD;
+    if (wheelDrive == "AWD") return engine::DriveType::AWD;
+    throw std::runtime_error("unknown driven wheels " + std::string(wheelDrive));
+}
+
+engine::GameObject* meshChild(engine::GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                              const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject* g = parent.addChild(name);
+    g->addComponent<engine::MeshFilter>()->mesh = std::move(mesh);
+    g->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
+    return g;
+}
+
+std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& d) {
+    const carBody& b = *d.body;
+    const game::carDefaultParameters& f = *d.factory;
+    auto car = std::make_unique<engine::GameObject>(d.key);
+    car->tag = "car";
+
+    auto* rb = car->addComponent<engine::Rigidbody>();
+    rb->mass = static_cast<float>(d.row->weight);
+    rb->centerOfMass = {b.centerOfMass.x, d.groundY + b.centerOfMass.y, b.centerOfMass.z};
+    rb->inertiaBoxSize = {b.width, b.height, b.length};
+
+    auto* controller = car->addComponent<engine::VehicleController>();
+    controller->setEnabled(false);
+    controller->horsePower = static_cast<float>(d.row->horsePower);
+    controller->engineTorque = static_cast<float>(d.row->torque);
+    controller->wheelDrive = driveOf(d.row->wheelDrive);
+    controller->brakeTorque = f.maxBrakeTorque;
+    controller->maxSteerAngle = f.maxSteerAngle;
+    controller->steeringSensitivity = f.steeringSensetivity;
+    controller->antiRollFront = f.antiRollFrontHorizontal;
+    controller->antiRollRear = f.antiRollRearHorizontal;
+
+    auto* specs = car->addComponent<game::car_specs>();
+
+    engine::GameObject* hull = car->addChild("body_collider");
+    hull->tag = "car_collider";
+    auto* box = hull->addComponent<engine::BoxCollider>();
+    const float bottom = d.groundY + b.groundClearance, top = d.groundY + b.height;
+    box->center = {0, 0.5f * (bottom + top), 0.5f * (b.noseZ() + b.tailZ())};
+    box->size = {b.width, top - bottom, b.length};
+
+    engine::GameObject* body = meshChild(*car, "body", d.meshes->shell, d.materials->paint);
+    meshChild(*car, "glass", d.meshes->glass, d.materials->glass);
+    engine::GameObject* lights = meshChild(*car, "brake_lights", d.meshes->lights, d.materials->brakeLights);
+    controller->car_lights_material = lights->getComponent<engine::MeshRenderer>();
+    controller->car_lights_mat_index = 0;
+
+    std::array<engine::GameObject*, 4> drawn{};
+    for (int i = 0; i < 4; ++i) {
+        const bool front = i < 2, left = i % 2 == 0;
+        const Vector3 axle = front ? f.frontTrackWidth : f.rearTrackWidth;
+        const Vector3 top = {left ? -std::abs(axle.x) : std::abs(axle.x), axle.y, axle.z};
+        const float travel = front ? f.frontSuspensionsDistance : f.rearSuspensionsDistance;
+
+        engine::GameObject* w = car->addChild(std::string("wheel_collider_") + kWheelSuffix[i]);
+        w->transform().localPosition = top;
+        auto* wc = w->addComponent<engine::WheelCollider>();
+        wc->radius = b.wheelRadius;
+        wc->suspensionDistance = travel;
+        wc->suspensionSpring = {front ? f.frontSpring : f.rearSpring, front ? f.frontDamping : f.rearDamping, kSuspensionTarget};
+
+        engine::GameObject* model = car->addChild(std::string("wheel_") + kWheelSuffix[i]);
+        model->transform().localPosition = top - Vector3{0, travel * (1 - kSuspensionTarget), 0};
+        model->transform().localScale = {b.tyreWidth, b.wheelRadius, b.wheelRadius};
+        model->addComponent<engine::MeshFilter>()->setStoreMesh(d.rimModel);
+        model->addComponent<engine::MeshRenderer>()->setSharedMaterials({d.materials->rim});
+        meshChild(*model, "tyre", d.tyre, d.materials->tyre);
+        drawn[i] = model;
+
+        engine::VehicleWheel& vw = controller->wheel(i);
+        vw.wheelCollider = wc;
+        vw.wheelModel = model;
+        vw.camber = front ? f.frontCamberAngle : f.rearCamberAngle;
+    }
+
+    engine::GameObject* sound = car->addChild("engine_sound");
+    sound->addComponent<engine::EngineSound>()->setEnabled(false);
+    sound->addComponent<engine::EngineRpmFeeder>()->setEnabled(false);
+
+    specs->defParameters = d.factory;
+    specs->GeneralCarSettings = d.current;
+    specs->currentBodyColor = d.bodyPaint;
+    specs->car_specs_name = d.key;
+    specs->bodyColor = body->getComponent<engine::MeshRenderer>();
+    specs->colorNumber = 0;
+    specs->fl_obj = drawn[0];
+    specs->fr_obj = drawn[1];
+    specs->rl_obj = drawn[2];
+    specs->rr_obj = drawn[3];
+    return car;
+}
+
+const game::carDefaultParameters& factoryRecord(const engine::Resources& store, const std::string& key) {
+    const auto* f = store.load<game::carDefaultParameters>(game::factoryRecordPath(key));
+    if (!f) throw std::runtime_error("no factory record for " + key);
+    return *f;
+}
+
+// The current record starts as a copy of the factory record's eighteen fields.
+std::shared_ptr<game::generalCarSettings> currentRecordFrom(const game::carDefaultParameters& f) {
+    auto rec = std::make_shared<game::generalCarSettings>();
+    static_cast<game::carParameterRecord&>(*rec) = static_cast<const game::carParameterRecord&>(f);
+    return rec;
+}
+
+}  // namespace
+
+float stockGroundY(const carBody& body, const game::carDefaultParameters& stock) {
+    const float front = stock.frontTrackWidth.y - stock.frontSuspensionsDistance * (1 - kSuspensionTarget);
+    const float rear = stock.rearTrackWidth.y - stock.rearSuspensionsDistance * (1 - kSuspensionTarget);
+    return 0.5f * (front + rear) - body.wheelRadius;
+}
+
+void registerCarTemplates(engine::Resources& store, const std::filesystem::path& assetsRoot) {
+    auto bodies = std::make_shared<const std::vector<carBody>>(loadCarBodies(assetsRoot));
+    auto tyre = registerWheelModels(store, assetsRoot);
+    auto materials = std::make_shared<const carMaterials>(makeMaterials());
+    for (const game::catalogueBase& base : game::carCatalogue()) {
+        const carBody& body = bodyOf(*bodies, base.key);
+        const float groundY = stockGroundY(body, factoryRecord(store, std::string(base.key)));
+        auto meshes = std::make_shared<const bodyMeshes>(buildBodyMeshes(body, groundY));
+        const auto keys = game::keysOfBase(base.key);
+        for (std::size_t v = 0; v < keys.size(); ++v) {
+            carTemplateData d;
+            d.key = keys[v];
+            d.body = &body;
+            d.row = &base.variants[v];
+            d.factory = &factoryRecord(store, d.key);
+            auto current = currentRecordFrom(*d.factory);
+            d.current = current.get();
+            store.addAsset(std::string(kCurrentRecordFolder) + "/" + d.key, current);
+            d.bodyPaint = &game::paintPresetByName(store, std::string(d.row->bodyPaint));
+            if (!d.factory->currentWheels) throw std::runtime_error(d.key + " has no factory wheel set");
+            d.rimModel = store.load<engine::Mesh>(d.factory->currentWheels->wheelMesh);
+            if (!d.rimModel) throw std::runtime_error("no wheel model " + d.factory->currentWheels->wheelMesh);
+            d.groundY = groundY;
+            d.meshes = meshes;
+            d.tyre = tyre;
+            d.materials = materials;
+            // The bodies list lives as long as any template that points into it.
+            store.addTemplate(game::carTemplatePath(d.key), [d, bodies] { return buildCar(d); });
+        }
+    }
+}
+
+void registerCarTemplates(engine::Resources& store) { registerCarTemplates(store, SLIPANGLE_ASSETS_DIR); }
+
+}  // namespace content

@@ -1,0 +1,36 @@
+// The dealership page: one card per base car in catalogue order, the price tag, BUY and the
+// test-drive button.
+#include "content/garage/garage_pages.h"
+#include "game/state/catalogue.h"
+
+namespace content {
+
+using game::garage_ui;
+
+void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
+    engine::Ref<garage_ui> screen(&ui);
+    engine::GameObject* page = uiObject(canvas, "dealership_panel", {0, 0, 1920, 980});
+    ui.dealership_panel = page;
+
+    float x = 20;
+    for (const auto& car : game::carCatalogue()) {
+        const std::string base(car.key);
+        uiButton(*page, "select_car(" + base + ")", {x, 20, 125, 120}, std::string(car.displayName),
+                 bindingName("garage_ui", "select_car", base), onScreen(screen, [base](garage_ui& g) { g.select_car(base); }),
+                 kCardColour);
+        x += 134;
+    }
+
+    ui.price_tag_text = uiLabel(*page, "price_tag_text", {1460, 330, 440, 70}, "", 38, engine::TextAlignment::MiddleRight);
+    engine::Button* buy = uiButton(*page, "buy_button", {1460, 230, 440, 90}, "BUY", bindingName("garage_ui", "buy_bttn"),
+                                   onScreen(screen, [](garage_ui& g) { g.buy_bttn(); }), {255, 255, 255, 160}, "buy_button_text");
+    ui.buy_button = &buy->gameObject();
+    ui.buy_button_text = buy->gameObject().find("buy_button_text")->getComponent<engine::Label>();
+    ui.buy_button_text->color = game::paintColorOf(game::kBlack);
+    engine::Button* testDrive =
+        uiButton(*page, "testDriveForAdBttn", {1460, 160, 440, 60}, "TEST DRIVE (AD)", bindingName("garage_ui", "testDriveBttn"),
+                 onScreen(screen, [](garage_ui& g) { g.testDriveBttn(); }));
+    ui.testDriveForAdBttn = &testDrive->gameObject();
+}
+
+}  // namespace content

@@ -1,0 +1,183 @@
+// The garage page: SELECT for the previewed owned variant and the tuning workshop with its five
+// tabs (suspension, brakes, steering, wheels, paint), save, reset and the buy button of the wheels
+// and paint tabs. Swatches and wheel choices are made from the presets in the resource store.
+#include "content/garage/garage_pages.h"
+#include "engine/core/engine.h"
+#include "engine/platform/number_format.h"
+#include "game/car_setup/paint_and_wheels.h"
+#include "game/car_setup/tuningCore.h"
+
+namespace content {
+
+namespace {
+
+using game::garage_ui;
+using game::tuningCore;
+
+struct sliderEntry {
+    tuningCore::sliderRef tuningCore::*slider;  // the slider field
+    const char* sliderName;
+    tuningCore::labelRef tuningCore::*label;    // its value label
+    const char* labelName;
+    const char* caption;                        // what the row shows
+    void (tuningCore::*handler)();              // bound to its value change
+    const char* handlerName;
+};
+
+const sliderEntry kSuspension[] = {
+    {&tuningCore::frontTrackWidth, "frontTrackWidth", &tuningCore::frontTrackWidthText, "frontTrackWidthText", "FRONT TRACK WIDTH, CM",
+     &tuningCore::setFrontTrackWidth, "setFrontTrackWidth"},
+    {&tuningCore::rearTrackWidth, "rearTrackWidth", &tuningCore::rearTrackWidthText, "rearTrackWidthText", "REAR TRACK WIDTH, CM",
+     &tuningCore::setRearTrackWidth, "setRearTrackWidth"},
+    {&tuningCore::frontDistance, "frontDistance", &tuningCore::frontDistanceText, "frontDistanceText", "FRONT TRAVEL, CM",
+     &tuningCore::setFrontSuspensionsDistance, "setFrontSuspensionsDistance"},
+    {&tuningCore::rearDistance, "rearDistance", &tuningCore::rearDistanceText, "rearDistanceText", "REAR TRAVEL, CM",
+     &tuningCore::setRearSuspensionsDistance, "setRearSuspensionsDistance"},
+    {&tuningCore::frontCamberAngel, "frontCamberAngel", &tuningCore::frontCamberAngleText, "frontCamberAngleText", "FRONT CAMBER, DEG",
+     &tuningCore::setFrontCamberAngle, "setFrontCamberAngle"},
+    {&tuningCore::rearCamberAngel, "rearCamberAngel", &tuningCore::rearCamberAngleText, "rearCamberAngleText", "REAR CAMBER, DEG",
+     &tuningCore::setRearCamberAngle, "setRearCamberAngle"},
+    {&tuningCore::frontSpring, "frontSpring", &tuningCore::frontSpringText, "frontSpringText", "FRONT SPRING, KN/M",
+     &tuningCore::setFrontSuspensionsSpring, "setFrontSuspensionsSpring"},
+    {&tuningCore::rearSpring, "rearSpring", &tuningCore::rearSpringText, "rearSpringText", "REAR SPRING, KN/M",
+     &tuningCore::setRearSuspensionsSpring, "setRearSuspensionsSpring"},
+    {&tuningCore::frontDamping, "frontDamping", &tuningCore::frontDampingText, "frontDampingText", "FRONT DAMPER",
+     &tuningCore::setFrontSuspensionsDamping, "setFrontSuspensionsDamping"},
+    {&tuningCore::rearDamping, "rearDamping", &tuningCore::rearDampingText, "rearDampingText", "REAR DAMPER",
+     &tuningCore::setRearSuspensionsDamping, "setRearSuspensionsDamping"},
+};
+const sliderEntry kBrakes[] = {
+    {&tuningCore::brakeTorqueSlider, "brakeTorqueSlider", &tuningCore::brakeTorqueText, "brakeTorqueText", "BRAKE TORQUE",
+     &tuningCore::setBrakeTorque, "setBrakeTorque"},
+};
+const sliderEntry kSteering[] = {
+    {&tuningCore::maxSteerAngleSlider, "maxSteerAngleSlider", &tuningCore::maxSteerAngleText, "maxSteerAngleText", "STEERING ANGLE, DEG",
+     &tuningCore::setMaxSteerAngle, "setMaxSteerAngle"},
+    {&tuningCore::steeringSensetivitySlider, "steeringSensetivitySlider", &tuningCore::steeringSensetivityText,
+     "steeringSensetivityText", "STEERING SENSITIVITY", &tuningCore::setSteeringSensetivity, "setSteeringSensetivity"},
+    {&tuningCore::antiRollFrontHorizontalSlider, "antiRollFrontHorizontalSlider", &tuningCore::antiRollFrontHorizontalText,
+     "antiRollFrontHorizontalText", "FRONT ANTI-ROLL", &tuningCore::setAntiRollFrontHorizontal, "setAntiRollFrontHorizontal"},
+    {&tuningCore::antiRollRearHorizontalSlider, "antiRollRearHorizontalSlider", &tuningCore::antiRollRearHorizontalText,
+     "antiRollRearHorizontalText", "REAR ANTI-ROLL", &tuningCore::setAntiRollRearHorizontal, "setAntiRollRearHorizontal"},
+};
+
+/// The workshop's area on the right of the screen.
+constexpr float kWorkshopX = 1180, kWorkshopW = 720;
+
+template <std::size_t N>
+void sliderRows(engine::GameObject& panel, tuningCore& w, const sliderEntry (&rows)[N]) {
+    engine::Ref<tuningCore> workshop(&w);
+    float y = 540;
+    for (const sliderEntry& r : rows) {
+        uiLabel(panel, std::string(r.sliderName) + "_caption", {0, y, 300, 54}, r.caption, 22, engine::TextAlignment::MiddleLeft);
+        engine::Slider* s = uiSlider(panel, r.sliderName, {300, y + 12, 290, 30}, 0, 1, 0);
+        auto handler = r.handler;
+        s->onValueChanged.addPersistentListener(bindingName("tuningCore", r.handlerName),
+                                                std::function<void()>([workshop, handler] { ((*workshop).*handler)(); }));
+        w.*r.slider = s;
+        w.*r.label = uiLabel(panel, r.labelName, {600, y, 120, 54}, "", 26, engine::TextAlignment::MiddleRight);
+        y -= 60;
+    }
+}
+
+engine::GameObject* tabPanel(engine::GameObject& page, const std::string& name) {
+    return &uiImage(page, name, {kWorkshopX, 260, kWorkshopW, 600}, kCardColour)->gameObject();
+}
+
+}  // namespace
+
+void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
+    engine::Ref<garage_ui> screen(&ui);
+    engine::GameObject* page = uiObject(canvas, "garage_panel", {0, 0, 1920, 980});
+    page->setActive(false);  // the workshop wakes when the page first opens, with a car to work on
+    ui.garage_panel = page;
+    engine::Button* select = uiButton(*page, "select_car_garage_bttn", {20, 230, 440, 80}, "SELECT",
+                                      bindingName("garage_ui", "select_car_garage_bttn", "False"),
+                                      onScreen(screen, [](garage_ui& g) { g.select_car_bttn_garage(false); }),
+                                      {255, 255, 255, 160}, "select_car_garage_bttn_text");
+    ui.select_car_garage_bttn = &select->gameObject();
+    ui.select_car_garage_bttn_text = select->gameObject().find("select_car_garage_bttn_text")->getComponent<engine::Label>();
+    ui.select_car_garage_bttn_text->color = game::paintColorOf(game::kBlack);
+
+    auto* w = page->addComponent<tuningCore>();
+    engine::Ref<tuningCore> workshop(w);
+    auto bind = [workshop](void (tuningCore::*m)()) { return std::function<void()>([workshop, m] { ((*workshop).*m)(); }); };
+
+    struct tabEntry { const char* handler; const char* caption; void (tuningCore::*m)(); };
+    const tabEntry tabs[] = {{"suspensionsSettingsPanel_setActive", "SUSPENSION", &tuningCore::suspensionsSettingsPanel_setActive},
+                             {"brakesSettingsPanel_setActive", "BRAKES", &tuningCore::brakesSettingsPanel_setActive},
+                             {"steeringSettingsPanel_setActive", "STEERING", &tuningCore::steeringSettingsPanel_setActive},
+                             {"changeWheelsPanel_setActive", "WHEELS", &tuningCore::changeWheelsPanel_setActive},
+                             {"carPaintPanel_setActive", "PAINT", &tuningCore::carPaintPanel_setActive}};
+    float x = kWorkshopX;
+    for (const tabEntry& t : tabs) {
+        uiButton(*page, std::string(t.handler) + "()", {x, 880, 136, 70}, t.caption, bindingName("tuningCore", t.handler), bind(t.m));
+        x += 146;
+    }
+
+    engine::GameObject* suspension = tabPanel(*page, "suspensionPanel");
+    w->suspensionPanel = suspension;
+    sliderRows(*suspension, *w, kSuspension);
+    engine::GameObject* brakes = tabPanel(*page, "brakesSettingsPanel");
+    w->brakesSettingsPanel = brakes;
+    sliderRows(*brakes, *w, kBrakes);
+    engine::GameObject* steering = tabPanel(*page, "steeringSettingsPanel");
+    w->steeringSettingsPanel = steering;
+    sliderRows(*steering, *w, kSteering);
+
+    uiButton(*page, "savePreset()", {kWorkshopX, 170, 350, 70}, "SAVE", bindingName("tuningCore", "savePreset"),
+             bind(&tuningCore::savePreset));
+    uiButton(*page, "resetToDefParam()", {kWorkshopX + 370, 170, 350, 70}, "RESET", bindingName("tuningCore", "resetToDefParam"),
+             bind(&tuningCore::resetToDefParam));
+
+    auto& store = engine::Engine::current().resources();
+    engine::GameObject* wheels = tabPanel(*page, "changeWheelsPanel");
+    w->changeWheelsPanel = wheels;
+    {
+        int i = 0;
+        for (game::wheelSetup* set : store.loadAll<game::wheelSetup>("wheelsToSet")) {
+            const std::string name = "wheels_" + set->wheelName;
+            engine::Button* b = uiButton(*wheels, name, {20.0f + static_cast<float>(i % 3) * 230, 500.0f - static_cast<float>(i / 3) * 90, 210, 75},
+                                         engine::toUpperCulture(set->wheelName), "", nullptr);
+            auto* choice = b->gameObject().addComponent<game::fitOnNewWheels>();
+            choice->wheelType = set;
+            engine::Ref<game::fitOnNewWheels> ref(choice);
+            b->onClick.addPersistentListener(bindingName("fitOnNewWheels", "fitWheels"), [ref] { ref->fitWheels(); });
+            ++i;
+        }
+    }
+
+    engine::GameObject* paint = tabPanel(*page, "carPaintPanel");
+    w->carPaintPanel = paint;
+    engine::Button* body = uiButton(*paint, "bodyPaintBttn", {20, 520, 330, 60}, "BODY", bindingName("tuningCore", "bodyPaintBttn_SetActive"),
+                                    bind(&tuningCore::bodyPaintBttn_SetActive), kCardColour, "bodyPaintBttnText");
+    w->bodyPaintBttn = &body->gameObject();
+    w->bodyPaintBttnText = body->gameObject().find("bodyPaintBttnText")->getComponent<engine::Label>();
+    engine::Button* rims = uiButton(*paint, "rimsPaintBttn", {370, 520, 330, 60}, "RIMS", bindingName("tuningCore", "rimsPaintBttn_SetActive"),
+                                    bind(&tuningCore::rimsPaintBttn_SetActive), kCardColour, "rimsPaintBttnText");
+    w->rimsPaintBttn = &rims->gameObject();
+    w->rimsPaintBttnText = rims->gameObject().find("rimsPaintBttnText")->getComponent<engine::Label>();
+    {
+        int i = 0;
+        for (game::carPaintCore* preset : store.loadAll<game::carPaintCore>("carPaintSettings")) {
+            const std::string name = "paint_" + preset->colorName;
+            engine::Button* b = uiButton(*paint, name, {20.0f + static_cast<float>(i % 8) * 86, 420.0f - static_cast<float>(i / 8) * 86, 76, 76},
+                                         "", "", nullptr, preset->targetColor);
+            auto* swatch = b->gameObject().addComponent<game::setNewColorBttn>();
+            swatch->newColorSettings = preset;
+            engine::Ref<game::setNewColorBttn> ref(swatch);
+            b->onClick.addPersistentListener(bindingName("setNewColorBttn", "setNewMaterial"), [ref] { ref->setNewMaterial(); });
+            ++i;
+        }
+    }
+
+    engine::Button* buy = uiButton(*page, "buyBttnForGarage", {kWorkshopX, 90, kWorkshopW, 70}, " ",
+                                   bindingName("tuningCore", "buyNewItem"), bind(&tuningCore::buyNewItem), {255, 255, 255, 160},
+                                   "buyBttnForGarageText");
+    w->buyBttnForGarage = &buy->gameObject();
+    w->buyBttnForGarageText = buy->gameObject().find("buyBttnForGarageText")->getComponent<engine::Label>();
+    w->buyBttnForGarageText->color = game::paintColorOf(game::kBlack);
+    buy->gameObject().setActive(false);
+}
+
+}  // namespace content

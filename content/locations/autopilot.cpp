@@ -1,0 +1,173 @@
+#include "content/locations/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "content/locations/autopilot_rules.h"
+#include "content/locations/location_world.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/vehicle/vehicle_controller.h"
+#include "game/location/bttn_pressed.h"
+#include "game/location/car_canvas_core.h"
+#include "game/location/core_of_location.h"
+#include "game/state/core.h"
+
+namespace content {
+
+namespace {
+
+const char* const kButtons[] = {"gas_bttn", "brake_bttn", "left_bttn", "right_bttn", "handbrake_bttn"};
+
+engine::GameObject* liveCar() {
+    for (engine::GameObject* g : engine::Engine::current().findAllWithTag("car"))
+        if (!g->isDestroyQueued()) return g;
+    return nullptr;
+}
+
+const configRoute* currentRoute(game::core_of_location& run) {
+    game::core* s = game::core::Instance();
+    if (!s) return nullptr;
+    for (auto& ref : run.configs_holder) {
+        engine::GameObject* course = ref.get();
+        if (course && course->activeSelf() && course->name == s->selected_config) return course->getComponent<configRoute>();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+autopilotDriver& autopilotDriver::instance() {
+    engine::Engine& e = engine::Engine::current();
+    if (engine::GameObject* g = e.findIncludingInactive("autopilot"))
+        if (auto* d = g->getComponent<autopilotDriver>()) return *d;
+    engine::GameObject* g = e.createObject("autopilot");
+    e.dontDestroyOnLoad(g);
+    return *g->addComponent<autopilotDriver>();
+}
+
+void autopilotDriver::hold(const std::string& button, bool down) {
+    engine::Engine& e = engine::Engine::current();
+    auto& events = e.service<engine::EventSystem>();
+    engine::GameObject* widget = e.find(button);
+    if (!widget) return;
+    auto* pressed = widget->getComponent<game::bttn_pressed>();
+    bool held = pressed && pressed->input == 1;
+    if (down == held) return;
+    // A button the game let go of (a restart releases every button) is pressed anew.
+    events.release(*widget);
+    if (down) events.press(*widget);
+}
+
+void autopilotDriver::releaseAll() {
+    for (const char* b : kButtons) hold(b, false);
+}
+
+void autopilotDriver::update() {
+    if (!engaged && driftLeft <= 0) return;
+    game::core_of_location* run = game::core_of_location::Instance();
+    engine::GameObject* carObject = liveCar();
+    if (!run || !carObject || !run->carCanvasCore || !run->carCanvasCore->car_controll_bttns_panel ||
+        !run->carCanvasCore->car_controll_bttns_panel->activeInHierarchy()) {
+        return;  // no run, or the controls are hidden (pause, finish)
+    }
+    auto* vc = carObject->getComponent<engine::VehicleController>();
+    if (!vc) return;
+    if (car_.get() != carObject) {  // a new car: a fresh start from the spawn
+        car_ = carObject;
+        progress_ = 0;
+    }
+    const engine::Vector3 pos = carObject->transform().position();
+    const engine::Vector3 fwd = carObject->transform().forward();
+    const float v = std::max(0.0f, vc->forwardSpeed());
+    const configRoute* routeData = currentRoute(*run);
+
+    bool gas = false, brake = false, handbrake = false;
+    int steer = 0;
+    float wantedAngle = 0;
+    float curveSign = 1;
+    if (routeData && routeData->path.size() >= 2) {
+        routeLine route(routeData->path);
+        progress_ = route.project(pos, progress_, 10, 40);
+        float look = std::clamp(5.0f + 0.3f * v, 7.0f, 24.0f);
+        engine::Vector3 target = route.pointAt(progress_ + look);
+        float err = headingError(fwd, pos, target);
+        // Pure pursuit: the arc through the target point, as a front-wheel angle (wheelbase 2.55 m).
+        float curvature = 2.0f * std::sin(err) / look;
+        wantedAngle = std::atan(curvature * 2.55f) * engine::kRad2Deg;
+        curveSign = err >= 0 ? 1.0f : -1.0f;
+        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking);
+        bool past = progress_ >= route.length() - 1;
+        gas = !past && v < allowed - 0.5f;
+        brake = past || v > allowed + 1.5f;
+    } else {
+        gas = driftLeft > 0;
+    }
+    // Steering toward the wanted angle with the rate-limited buttons.
+    float maxAngle = std::max(vc->maxSteerAngle, 1.0f);
+    wantedAngle = std::clamp(wantedAngle, -maxAngle, maxAngle);
+    float angle = vc->frontLeftWheel.wheelCollider ? vc->frontLeftWheel.wheelCollider->steerAngle() : 0;
+    if (wantedAngle > 0.5f) steer = angle < wantedAngle ? 1 : 0;
+    else if (wantedAngle < -0.5f) steer = angle > wantedAngle ? -1 : 0;
+
+    // Traction: lift off while the driven rear wheels spin, ease off the brake while they lock.
+    engine::WheelHit rr;
+    if (vc->rearRightWheel.wheelCollider && vc->rearRightWheel.wheelCollider->getGroundHit(rr)) {
+        if (gas && rr.forwardSlip > 0.25f) gas = false;
+        if (gas && std::abs(rr.sidewaysSlip) > 0.3f && v > 5) gas = false;
+    }
+    engine::WheelHit fl;
+    if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -0.2f)
+        brake = false;
+
+    if (driftLeft > 0) {
+        // A handbrake drift: a short pull with the wheels turned into the bend, gas held.
+        if (driftTime_ == 0) driftSide_ = curveSign >= 0 ? 1 : -1;
+        driftTime_ += engine::Time::deltaTime();
+        driftLeft -= engine::Time::deltaTime();
+        handbrake = driftTime_ < 0.6f;
+        gas = true;
+        brake = false;
+        steer = driftTime_ < 0.6f ? driftSide_ : steer;
+        if (driftLeft <= 0) {
+            driftLeft = 0;
+            driftTime_ = 0;
+        }
+    }
+    hold("gas_bttn", gas);
+    hold("brake_bttn", brake);
+    hold("left_bttn", steer < 0);
+    hold("right_bttn", steer > 0);
+    hold("handbrake_bttn", handbrake);
+}
+
+void addAutopilotCommands(engine::ScriptRunner& runner) {
+    runner.addCommand("autopilot", [](const std::string& arg) {
+        if (arg == "on") {
+            autopilotDriver::instance().engaged = true;
+        } else if (arg == "off") {
+            autopilotDriver& d = autopilotDriver::instance();
+            d.engaged = false;
+            d.driftLeft = 0;
+            d.releaseAll();
+        } else {
+            throw engine::ScriptError("autopilot takes 'on' or 'off', not '" + arg + "'");
+        }
+    });
+    runner.addCommand("drift", [](const std::string& arg) {
+        std::size_t used = 0;
+        float seconds = 0;
+        try {
+            seconds = std::stof(arg, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != arg.size() || !(seconds > 0) || !std::isfinite(seconds))
+            throw engine::ScriptError("drift takes a number of seconds, not '" + arg + "'");
+        autopilotDriver::instance().driftLeft = seconds;
+    });
+}
+
+}  // namespace content

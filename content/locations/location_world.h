@@ -1,0 +1,40 @@
+// The world of a location made from its track data: road and ground with colliders and
+// renderers, the numbered segment triggers, one course object per timed config with its start
+// and finish lines and centre line, the off-track zones, the kill volume below the world and the
+// scenery, grouped into the environment pieces whose activity follows the detail levels.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/track/track_data.h"
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+
+namespace game {
+class core_of_location;
+}
+
+namespace content {
+
+/// The centre line of a timed config, kept on its course object for the test autopilot.
+class configRoute : public engine::Component {
+public:
+    std::vector<engine::Vector3> path;  ///< centre line from the spawn through the finish, metres
+    float startDistance = 0;            ///< distance along the path to the start line, metres
+    float finishDistance = 0;           ///< distance along the path to the finish line, metres
+};
+
+/// What the world hands back to the scene assembly.
+struct locationWorld {
+    std::vector<engine::GameObject*> courses;       ///< course objects in table order, inactive
+    std::vector<engine::GameObject*> environment;   ///< environment pieces in index order
+};
+
+/// Number of environment pieces of a map: 31 on FUJI MOUNT, 33 on RAVIK CITY, 4 on TRAINING BASE
+/// (two of trees, two of detail); 0 where no detail table applies.
+std::size_t environmentPieceCount(const std::string& map);
+
+/// Builds the world of `track` into `scene`; the triggers report to `run`.
+locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, game::core_of_location& run);
+
+}  // namespace content

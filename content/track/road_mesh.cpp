@@ -1,0 +1,287 @@
+#include "content/track/road_mesh.h"
+
+#include "content/track/track_volumes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace content {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kHashCell = 30.0f;  // metres per spatial-hash cell
+
+long long cellKey(int ix, int iz) { return (static_cast<long long>(ix) << 32) ^ static_cast<unsigned>(iz); }
+int cellOf(float v) { return static_cast<int>(std::floor(v / kHashCell)); }
+
+Vector3 rightOf(const Vector3& tangent) {
+    Vector3 r{tangent.z, 0, -tangent.x};
+    return r.sqrLength() > 1e-12f ? r.normalized() : Vector3{1, 0, 0};
+}
+
+// Distance from a road's end at which it stops being drawn where it meets the side of another
+// road: the nearer of its two edges then lies half a metre inside the other road's edge, so an
+// oblique junction leaves no gap.
+float trimAt(const trackLayout& layout, const roadLine& road, const roadJoin& j, bool atStart) {
+    if (j.road < 0) return 0;
+    const roadLine& other = layout.roads[static_cast<std::size_t>(j.road)];
+    bool continuation = j.sample == 0 || j.sample + 1 == other.samples.size();
+    if (continuation) return 0;
+    const Vector3& a = (atStart ? road.samples.front() : road.samples.back()).tangent;
+    const Vector3& b = other.samples[j.sample].tangent;
+    float cross = std::abs(a.x * b.z - a.z * b.x), dot = std::abs(a.x * b.x + a.z * b.z);
+    if (cross < 0.2f) return 0;
+    float d = other.width / 2 / cross - road.width / 2 * dot / cross - 0.5f;
+    return std::max(0.0f, d);
+}
+
+// Height of the road that `j` meets at the point of its centre line nearest to (x, z), searched
+// near the meeting point: that road is level across, so this is its surface height there.
+float joinedHeight(const trackLayout& layout, const roadJoin& j, float x, float z) {
+    const roadLine& other = layout.roads[static_cast<std::size_t>(j.road)];
+    std::size_t lo = j.sample > 20 ? j.sample - 20 : 0, hi = std::min(other.samples.size() - 1, j.sample + 20);
+    float best = std::numeric_limits<float>::max(), y = other.samples[j.sample].position.y;
+    for (std::size_t k = lo; k < hi; ++k) {
+        const Vector3& a = other.samples[k].position;
+        const Vector3& b = other.samples[k + 1].position;
+        float ex = b.x - a.x, ez = b.z - a.z, len2 = ex * ex + ez * ez;
+        float t = len2 > 1e-9f ? std::clamp(((x - a.x) * ex + (z - a.z) * ez) / len2, 0.0f, 1.0f) : 0.0f;
+        float dx = a.x + ex * t - x, dz = a.z + ez * t - z, d = dx * dx + dz * dz;
+        if (d < best) { best = d; y = a.y + (b.y - a.y) * t; }
+    }
+    return y;
+}
+
+bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
+    if (j.road < 0) return false;
+    const roadLine& other = layout.roads[static_cast<std::size_t>(j.road)];
+    return j.sample != 0 && j.sample + 1 != other.samples.size();
+}
+
+void addStrip(meshData& m, const trackLayout& layout, const roadLine& road, float from, float to) {
+    // near a junction with the side of another road the strip warps across, so that its edges
+    // meet that road's sloping surface without a step
+    constexpr float kWarp = 15.0f;
+    float hw = road.width / 2;
+    std::uint32_t base = static_cast<std::uint32_t>(m.vertices.size());
+    std::uint32_t rows = 0;
+    // rows at the samples, plus one exactly where a trimmed end stops
+    std::vector<float> at{from};
+    for (const auto& s : road.samples)
+        if (s.distance > from + 0.05f && s.distance < to - 0.05f) at.push_back(s.distance);
+    at.push_back(to);
+    for (float d : at) {
+        roadSample s;
+        pointOnRoad(road, d, s.position, s.tangent);
+        s.distance = d;
+        Vector3 r = rightOf(s.tangent) * hw;
+        Vector3 left = s.position - r, right = s.position + r;
+        for (int end = 0; end < 2; ++end) {
+            const roadJoin& j = end == 0 ? road.startJoin : road.endJoin;
+            if (!isSideJoin(layout, j)) continue;
+            float gap = end == 0 ? d - from : to - d;
+            if (gap >= kWarp) continue;
+            float w = 1.0f - std::max(gap, 0.0f) / kWarp;
+            w = w * w * (3 - 2 * w);
+            float centre = joinedHeight(layout, j, s.position.x, s.position.z);
+            for (Vector3* v : {&left, &right}) v->y += (joinedHeight(layout, j, v->x, v->z) - centre) * w;
+        }
+        // a centre vertex as well, so that a warped row can bend with the road it meets
+        m.vertices.push_back(left);
+        m.vertices.push_back(s.position);
+        m.vertices.push_back(right);
+        ++rows;
+    }
+    for (std::uint32_t i = 0; i + 1 < rows; ++i) {
+        std::uint32_t l0 = base + 3 * i, c0 = l0 + 1, r0 = l0 + 2, l1 = l0 + 3, c1 = l0 + 4, r1 = l0 + 5;
+        m.indices.insert(m.indices.end(), {l0, l1, c0, c0, l1, c1, c0, c1, r0, r0, c1, r1});
+    }
+}
+
+void addPad(meshData& m, const padArea& pad) {
+    int nx = std::max(1, static_cast<int>(std::ceil(2 * pad.halfWidth / 10))), nz = std::max(1, static_cast<int>(std::ceil(2 * pad.halfLength / 10)));
+    engine::Quaternion q = engine::Quaternion::angleAxis(pad.yawDeg, {0, 1, 0});
+    std::uint32_t base = static_cast<std::uint32_t>(m.vertices.size());
+    for (int iz = 0; iz <= nz; ++iz)
+        for (int ix = 0; ix <= nx; ++ix) {
+            Vector3 local{-pad.halfWidth + 2 * pad.halfWidth * static_cast<float>(ix) / static_cast<float>(nx), 0,
+                          -pad.halfLength + 2 * pad.halfLength * static_cast<float>(iz) / static_cast<float>(nz)};
+            m.vertices.push_back(pad.centre + q * local);
+        }
+    auto at = [&](int ix, int iz) { return base + static_cast<std::uint32_t>(iz * (nx + 1) + ix); };
+    for (int iz = 0; iz < nz; ++iz)
+        for (int ix = 0; ix < nx; ++ix)
+            m.indices.insert(m.indices.end(), {at(ix, iz), at(ix, iz + 1), at(ix + 1, iz),
+                                               at(ix + 1, iz), at(ix, iz + 1), at(ix + 1, iz + 1)});
+}
+
+}  // namespace
+
+void smoothNormals(meshData& mesh) {
+    mesh.normals.assign(mesh.vertices.size(), Vector3{});
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        Vector3 n = engine::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+        mesh.normals[a] += n;
+        mesh.normals[b] += n;
+        mesh.normals[c] += n;
+    }
+    for (auto& n : mesh.normals) n = n.sqrLength() > 1e-12f ? n.normalized() : Vector3{0, 1, 0};
+}
+
+meshData buildRoadMesh(const trackLayout& layout) {
+    meshData m;
+    for (const auto& road : layout.roads)
+        addStrip(m, layout, road, trimAt(layout, road, road.startJoin, true),
+                 road.length() - trimAt(layout, road, road.endJoin, false));
+    for (const auto& pad : layout.pads) addPad(m, pad);
+    smoothNormals(m);
+    return m;
+}
+
+groundField::groundField(const trackLayout& layout) : pads_(layout.pads), settings_(layout.ground) {
+    float big = std::numeric_limits<float>::max();
+    float lo[2] = {big, big}, hi[2] = {-big, -big};
+    auto grow = [&](float x, float z, float r) {
+        lo[0] = std::min(lo[0], x - r); lo[1] = std::min(lo[1], z - r);
+        hi[0] = std::max(hi[0], x + r); hi[1] = std::max(hi[1], z + r);
+    };
+    for (std::size_t r = 0; r < layout.roads.size(); ++r) {
+        const roadLine& road = layout.roads[r];
+        for (std::size_t i = 0; i + 1 < road.samples.size(); i += 2) {
+            std::size_t j = std::min(i + 2, road.samples.size() - 1);
+            source s{road.samples[i].position, road.samples[j].position, road.width / 2, static_cast<int>(r), road.samples[i].distance};
+            int id = static_cast<int>(sources_.size());
+            sources_.push_back(s);
+            for (int ix = cellOf(std::min(s.a.x, s.b.x)); ix <= cellOf(std::max(s.a.x, s.b.x)); ++ix)
+                for (int iz = cellOf(std::min(s.a.z, s.b.z)); iz <= cellOf(std::max(s.a.z, s.b.z)); ++iz)
+                    cells_[cellKey(ix, iz)].push_back(id);
+            grow(s.a.x, s.a.z, settings_.reach);
+        }
+    }
+    for (const auto& p : pads_) grow(p.centre.x, p.centre.z, std::max(p.halfWidth, p.halfLength) * 1.5f + settings_.reach);
+    extent_[0] = lo[0]; extent_[1] = lo[1]; extent_[2] = hi[0]; extent_[3] = hi[1];
+}
+
+void groundField::measure(const source& s, float x, float z, float& beyond, float& y) const {
+    float ex = s.b.x - s.a.x, ez = s.b.z - s.a.z, len2 = ex * ex + ez * ez;
+    float t = len2 > 1e-9f ? std::clamp(((x - s.a.x) * ex + (z - s.a.z) * ez) / len2, 0.0f, 1.0f) : 0.0f;
+    float px = s.a.x + ex * t, pz = s.a.z + ez * t;
+    beyond = std::sqrt((x - px) * (x - px) + (z - pz) * (z - pz)) - s.halfWidth;
+    y = s.a.y + (s.b.y - s.a.y) * t;
+}
+
+template <typename F>
+void groundField::forNear(float x, float z, float radius, F&& f) const {
+    for (int ix = cellOf(x - radius); ix <= cellOf(x + radius); ++ix)
+        for (int iz = cellOf(z - radius); iz <= cellOf(z + radius); ++iz) {
+            auto it = cells_.find(cellKey(ix, iz));
+            if (it == cells_.end()) continue;
+            for (int id : it->second) f(sources_[static_cast<std::size_t>(id)]);
+        }
+}
+
+float groundField::distanceToSurface(float x, float z) const {
+    float best = std::numeric_limits<float>::max();
+    forNear(x, z, settings_.reach, [&](const source& s) {
+        float beyond, y;
+        measure(s, x, z, beyond, y);
+        best = std::min(best, beyond);
+    });
+    for (const auto& p : pads_) {
+        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
+        float dx = std::abs(l.x) - p.halfWidth, dz = std::abs(l.z) - p.halfLength;
+        float out = std::sqrt(std::max(dx, 0.0f) * std::max(dx, 0.0f) + std::max(dz, 0.0f) * std::max(dz, 0.0f));
+        best = std::min(best, out > 0 ? out : std::max(dx, dz));
+    }
+    return best;
+}
+
+bool groundField::heightAt(float x, float z, float& y) const {
+    const float flat = settings_.shoulder, reach = settings_.reach;
+    float nearBeyond = std::numeric_limits<float>::max(), sumW = 0, sumWY = 0;
+    // the pieces within the verge: where another stretch of road (the other leg of a hairpin, a
+    // road at a junction) is about as near as the nearest one, the ground must stay under both
+    struct near { float beyond, h; int road; float along; };
+    std::vector<near> close;
+    auto take = [&](float beyond, float h, float dist, int road, float along) {
+        nearBeyond = std::min(nearBeyond, beyond);
+        if (beyond <= flat) close.push_back({beyond, h, road, along});
+        if (dist >= reach) return;
+        float w = 1.0f / (std::max(beyond - flat, 0.0f) + 1.0f);
+        float fall = 1.0f - dist / reach;
+        w = w * w * fall * fall;
+        sumW += w;
+        sumWY += w * h;
+    };
+    forNear(x, z, reach, [&](const source& s) {
+        float beyond, h;
+        measure(s, x, z, beyond, h);
+        take(beyond, h, beyond + s.halfWidth, s.road, s.along);
+    });
+    for (const auto& p : pads_) {
+        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
+        float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
+        float out = std::sqrt(dx * dx + dz * dz);
+        take(out, p.centre.y, out, -1, 0);
+    }
+    if (nearBeyond > reach || (sumW <= 0 && close.empty())) return false;
+    if (nearBeyond <= flat) {
+        const near* nearest = &close.front();
+        for (const auto& c : close)
+            if (c.beyond < nearest->beyond) nearest = &c;
+        float lowest = nearest->h;
+        for (const auto& c : close) {
+            // inside a tight bend many pieces of one stretch are about as near: stay under all of them
+            bool sameStretch = c.road == nearest->road && std::abs(c.along - nearest->along) < 30.0f;
+            if (c.beyond <= nearBeyond + (sameStretch ? 1.0f : 3.0f)) lowest = std::min(lowest, c.h);
+        }
+        y = lowest - kVergeDrop;
+    } else {
+        y = sumWY / sumW - kVergeDrop;
+    }
+    return true;
+}
+
+bool groundField::gridHeightAt(float x, float z, float cell, float& y) const {
+    float fx = (x - extent_[0]) / cell, fz = (z - extent_[1]) / cell;
+    float ix = std::floor(fx), iz = std::floor(fz), u = fx - ix, v = fz - iz;
+    float x0 = extent_[0] + ix * cell, z0 = extent_[1] + iz * cell, a, b, c, d;
+    if (!heightAt(x0, z0, a) || !heightAt(x0 + cell, z0, b) || !heightAt(x0, z0 + cell, c) || !heightAt(x0 + cell, z0 + cell, d))
+        return false;
+    // the same split as the mesh: triangles (a, c, b) and (b, c, d)
+    y = u + v <= 1 ? a + (b - a) * u + (c - a) * v : d + (c - d) * (1 - u) + (b - d) * (1 - v);
+    return true;
+}
+
+meshData buildGroundMesh(const trackLayout& layout, const groundField& field) {
+    meshData m;
+    const float cell = std::max(1.0f, layout.ground.cell);
+    const float* e = field.extent();
+    int nx = static_cast<int>(std::ceil((e[2] - e[0]) / cell)), nz = static_cast<int>(std::ceil((e[3] - e[1]) / cell));
+    if (nx <= 0 || nz <= 0) return m;
+    std::vector<std::int64_t> index(static_cast<std::size_t>((nx + 1) * (nz + 1)), -1);
+    for (int iz = 0; iz <= nz; ++iz)
+        for (int ix = 0; ix <= nx; ++ix) {
+            float x = e[0] + cell * static_cast<float>(ix), z = e[1] + cell * static_cast<float>(iz), y;
+            if (!field.heightAt(x, z, y)) continue;
+            index[static_cast<std::size_t>(iz * (nx + 1) + ix)] = static_cast<std::int64_t>(m.vertices.size());
+            m.vertices.push_back({x, y, z});
+        }
+    auto at = [&](int ix, int iz) { return index[static_cast<std::size_t>(iz * (nx + 1) + ix)]; };
+    for (int iz = 0; iz < nz; ++iz)
+        for (int ix = 0; ix < nx; ++ix) {
+            std::int64_t a = at(ix, iz), b = at(ix + 1, iz), c = at(ix, iz + 1), d = at(ix + 1, iz + 1);
+            if (a < 0 || b < 0 || c < 0 || d < 0) continue;
+            // (a, c, b): with x east and z north, (c - a) x (b - a) points up
+            m.indices.insert(m.indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(b),
+                                               static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(d)});
+        }
+    smoothNormals(m);
+    return m;
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+// Meshes on the graphics device: each mesh a renderer shows is uploaded once (positions and
+// normals; normals are computed from the triangles when the mesh has none) and kept while the
+// mesh lives. A mesh whose vertex or index count changes is uploaded again; one that is gone is
+// freed at the next sweep.
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/backend/sdl_gl/gl_api.h"
+#include "engine/render/mesh.h"
+
+namespace engine::glr {
+
+/// One uploaded mesh.
+struct GpuMesh {
+    std::weak_ptr<Mesh> source;   ///< the mesh it came from
+    GLuint vao = 0;               ///< vertex array with the mesh streams bound
+    GLuint vbo = 0;               ///< interleaved position and normal
+    GLuint ibo = 0;               ///< indices
+    GLsizei indexCount = 0;       ///< indices drawn
+    std::size_t vertexCount = 0;  ///< vertices uploaded (a change re-uploads)
+    Vector3 center;               ///< middle of the mesh's box, own space
+    float radius = 0;             ///< half the diagonal of the box, own space
+    long lastUsed = 0;            ///< frame of the last use
+    bool invalid = false;         ///< the mesh's indices or streams do not fit; not drawn
+};
+
+/// The uploaded meshes; needs a current GL context.
+class MeshCache {
+public:
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+    /// The upload of `mesh` (made now when missing or stale), or null for a mesh that is not valid.
+    GpuMesh* get(const std::shared_ptr<Mesh>& mesh, long frame);
+    /// Frees the uploads of meshes that are gone or unused for `frames` frames.
+    void sweep(long frame, long frames);
+    /// Number of meshes on the device.
+    std::size_t size() const { return meshes_.size(); }
+
+private:
+    static void release(GpuMesh& g);
+    void upload(GpuMesh& g, const Mesh& mesh);
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+};
+
+}  // namespace engine::glr

@@ -1,0 +1,445 @@
+#include "engine/backend/sdl_gl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <span>
+
+#include "engine/backend/sdl_gl/scene_shaders.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process.h"
+#include "engine/render/quality_settings.h"
+
+namespace engine::glr {
+
+namespace {
+
+Vector3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vector3 mix(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+void setVec3(Program& p, const char* name, const Vector3& v) { gl::Uniform3f(p.loc(name), v.x, v.y, v.z); }
+void setMat4(Program& p, const char* name, const Mat4& m) { gl::UniformMatrix4fv(p.loc(name), 1, GL_FALSE, m.m); }
+
+// Inverse of a general 4x4 matrix (cofactors); the identity when it is singular.
+Mat4 inverse(const Mat4& a) {
+    const float* m = a.m;
+    float inv[16];
+    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] + m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
+    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] - m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
+    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13] + m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
+    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13] - m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
+    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14] - m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
+    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14] + m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
+    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13] - m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
+    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13] + m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
+    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] + m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
+    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14] - m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
+    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13] + m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
+    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13] - m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
+    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] - m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
+    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] + m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
+    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] - m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] + m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    float det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
+    Mat4 out;
+    if (std::abs(det) < 1e-20f) return out;
+    for (int i = 0; i < 16; ++i) out.m[i] = inv[i] / det;
+    return out;
+}
+
+// The six planes of a view-projection matrix (a x + b y + c z + d >= 0 inside).
+struct Frustum {
+    float planes[6][4];
+    explicit Frustum(const Mat4& vp) {
+        for (int i = 0; i < 3; ++i)
+            for (int s = 0; s < 2; ++s) {
+                float* p = planes[i * 2 + s];
+                float sign = s == 0 ? 1.0f : -1.0f;
+                for (int c = 0; c < 4; ++c) p[c] = vp.at(3, c) + sign * vp.at(i, c);
+                float l = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+                if (l > 0)
+                    for (float& v : std::span<float>(p, 4)) v /= l;
+            }
+    }
+    bool sphereVisible(const Vector3& c, float r) const {
+        for (const auto& p : planes)
+            if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+Surface surfaceOf(const Material* m) {
+    Surface s;
+    if (!m) return s;
+    if (m->hasColor(props::kPaintColor)) {
+        s.base = m->getColor(props::kPaintColor);
+        s.smoothness = std::clamp(m->getFloat(props::kPaintSmoothness), 0.0f, 1.0f);
+        s.metal = std::clamp((m->getFloat(props::kPaintPower) - 0.5f) / 4.5f, 0.0f, 1.0f);
+        s.specularScale = std::max(m->getFloat(props::kPaintMultiply), 0.0f);
+    } else {
+        if (m->hasColor(props::kColor)) s.base = m->getColor(props::kColor);
+        if (m->hasFloat(props::kGlossiness)) s.smoothness = std::clamp(m->getFloat(props::kGlossiness), 0.0f, 1.0f);
+        s.metal = std::clamp(m->getFloat(props::kMetallic), 0.0f, 1.0f);
+    }
+    if (m->isKeywordEnabled(props::kEmissionKeyword)) {
+        Color e = m->getColor(props::kEmissionColor);
+        auto tint = [](float e, float b) { return e * std::min(0.3f + b * 1.5f, 1.5f); };
+        s.emission = {tint(e.r, s.base.r), tint(e.g, s.base.g), tint(e.b, s.base.b)};
+    }
+    return s;
+}
+
+float depthOfFieldStrength() {
+    float strength = 0;
+    for (PostProcessVolume* v : Engine::current().findObjectsOfType<PostProcessVolume>()) {
+        if (!v->isActiveAndEnabled() || !v->profile || v->weight <= 0) continue;
+        auto* dof = v->profile->tryGetSettings<DepthOfField>();
+        if (!dof || !dof->active) continue;
+        float lens = std::max(dof->focalLength, 1.0f) / std::max(dof->aperture, 0.1f) / (50.0f / 5.6f);
+        strength = std::max(strength, std::clamp(lens, 0.3f, 3.0f) * std::min(v->weight, 1.0f));
+    }
+    return strength;
+}
+
+struct SceneRenderer::Item {
+    GpuMesh* mesh;
+    const Material* material;
+    Mat4 model;
+    Vector3 center;  // world
+    float radius;    // world
+};
+
+struct SceneRenderer::Batch {
+    GpuMesh* mesh;
+    const Material* material;
+    std::vector<const Item*> items;
+    std::size_t firstInstance = 0;
+};
+
+struct SceneRenderer::Light {
+    Vector3 direction;  // the way the light travels
+    Quaternion rotation;
+    Vector3 color;
+};
+
+SceneRenderer::SceneRenderer() {
+    const std::vector<std::pair<int, const char*>> meshAttrs = {
+        {kAttrPosition, "aPos"}, {kAttrNormal, "aNormal"}, {kAttrModel0, "aModel0"}, {kAttrModel0 + 1, "aModel1"},
+        {kAttrModel0 + 2, "aModel2"}, {kAttrModel0 + 3, "aModel3"}};
+    lit_ = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, meshAttrs);
+    depth_ = std::make_unique<Program>(kMeshVertexShader, kDepthFragmentShader, meshAttrs);
+    sky_ = std::make_unique<Program>(kFullscreenVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
+    blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
+    copy_ = std::make_unique<Program>(kFullscreenVertexShader, kCopyFragmentShader, std::vector<std::pair<int, const char*>>{});
+    gl::GenVertexArrays(1, &emptyVao_);
+    gl::GenBuffers(1, &instanceVbo_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (Target* t : {&msaa_, &picture_, &blurA_, &blurB_, &shadow_}) t->release();
+    if (instanceVbo_) gl::DeleteBuffers(1, &instanceVbo_);
+    if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
+}
+
+void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, bool setMaterial) {
+    // Every batch's matrices go into one buffer; each draw points the instance stream at its part.
+    std::vector<float> matrices;
+    for (Batch& b : batches) {
+        b.firstInstance = matrices.size() / 16;
+        for (const Item* it : b.items) matrices.insert(matrices.end(), it->model.m, it->model.m + 16);
+    }
+    if (matrices.empty()) return;
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(float)), matrices.data(), GL_STREAM_DRAW);
+    for (Batch& b : batches) {
+        if (b.items.empty()) continue;
+        if (setMaterial) {
+            Surface s = surfaceOf(b.material);
+            gl::Uniform4f(program.loc("uBase"), s.base.r, s.base.g, s.base.b, s.base.a);
+            setVec3(program, "uEmission", s.emission);
+            gl::Uniform1f(program.loc("uSmooth"), s.smoothness);
+            gl::Uniform1f(program.loc("uMetal"), s.metal);
+            gl::Uniform1f(program.loc("uSpecScale"), s.specularScale);
+        }
+        gl::BindVertexArray(b.mesh->vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        for (int i = 0; i < 4; ++i) {
+            const GLuint slot = static_cast<GLuint>(kAttrModel0 + i);
+            gl::EnableVertexAttribArray(slot);
+            gl::VertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                                    reinterpret_cast<void*>((b.firstInstance * 16 + static_cast<std::size_t>(i) * 4) * sizeof(float)));
+            gl::VertexAttribDivisor(slot, 1);
+        }
+        gl::DrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.items.size()));
+        ++stats_.drawCalls;
+    }
+    gl::BindVertexArray(0);
+}
+
+void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile) {
+    shadowReady_ = false;
+    ensureShadowTarget(shadow_, profile.shadowMapSize);
+    if (profile.shadowMapSize <= 0) return;
+    const float half = profile.shadowRange * 0.5f;
+    // The light's frame turned with the sun; the focus is snapped to whole shadow texels so the
+    // shadow edges do not crawl while the camera moves.
+    Mat4 view = viewMatrix({0, 0, 0}, sun.rotation);
+    Vector3 c = transformPoint(view, focus);
+    const float texel = 2 * half / static_cast<float>(profile.shadowMapSize);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    const float d = -c.z;
+    Mat4 proj = orthographic(c.x - half, c.x + half, c.y - half, c.y + half, d - 400, d + 400);
+    lightViewProj_ = proj * view;
+
+    std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
+    std::vector<Batch> batches;
+    for (const Item& it : items) {
+        if (surfaceOf(it.material).base.a < 0.5f) continue;
+        if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
+        auto key = std::make_pair(it.mesh, static_cast<const Material*>(nullptr));
+        auto [pos, added] = index.emplace(key, batches.size());
+        if (added) batches.push_back({it.mesh, nullptr, {}, 0});
+        batches[pos->second].items.push_back(&it);
+        ++stats_.shadowCasters;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo);
+    gl::Viewport(0, 0, shadow_.width, shadow_.height);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(2.0f, 4.0f);
+    depth_->use();
+    setMat4(*depth_, "uViewProj", lightViewProj_);
+    setMat4(*depth_, "uLightViewProj", lightViewProj_);
+    const int calls = stats_.drawCalls;
+    drawBatches(*depth_, batches, false);
+    stats_.drawCalls = calls;  // the count is of the lit passes
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    shadowReady_ = true;
+}
+
+void SceneRenderer::render(int width, int height, long frame) {
+    stats_ = SceneStats{};
+    Engine& eng = Engine::current();
+    const RenderProfile profile = renderProfileFor(eng.service<QualitySettings>().qualityLevel());
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    ensureColorTarget(picture_, width, height, profile.msaaSamples == 0);
+    ensureMultisampleTarget(msaa_, width, height, profile.msaaSamples);
+    const Target& draw = profile.msaaSamples > 0 ? msaa_ : picture_;
+
+    // Everything drawable, once per frame.
+    std::vector<Item> items;
+    for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        auto* filter = r->gameObject().getComponent<MeshFilter>();
+        if (!filter || !filter->mesh) continue;
+        GpuMesh* mesh = meshes_.get(filter->mesh, frame);
+        if (!mesh) continue;
+        const auto& materials = r->sharedMaterials();
+        const Material* material = materials.empty() ? nullptr : materials.front().get();
+        Transform& t = r->transform();
+        Vector3 scale = t.lossyScale();
+        Item it{mesh, material, modelMatrix(t.position(), t.rotation(), scale), {}, 0};
+        it.center = transformPoint(it.model, mesh->center);
+        it.radius = mesh->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        items.push_back(it);
+    }
+    if (frame % 120 == 0) meshes_.sweep(frame, 600);
+
+    // The sun: the first active light, else a default one high in the south-west.
+    Light sun{Vector3{0.35f, -0.8f, 0.45f}.normalized(), Quaternion::euler(53, -38, 0), {1.0f, 0.96f, 0.88f}};
+    sun.direction = sun.rotation * Vector3{0, 0, 1};
+    for (engine::Light* l : eng.findObjectsOfType<engine::Light>()) {
+        if (!l->isActiveAndEnabled()) continue;
+        sun.rotation = l->transform().rotation();
+        sun.direction = l->transform().forward();
+        sun.color = rgb(l->color) * l->intensity;
+        break;
+    }
+
+    shadowReady_ = false;
+    if (profile.shadowMapSize <= 0) ensureShadowTarget(shadow_, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
+    gl::Viewport(0, 0, width, height);
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0.08f, 0.08f, 0.09f, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    bool first = true;
+    for (Camera* cam : cameras) {
+        ++stats_.cameras;
+        Transform& ct = cam->transform();
+        const Vector3 eye = ct.position();
+        const Quaternion rot = ct.rotation();
+        const float far = std::max(cam->farClipPlane * profile.drawDistanceFactor, cam->nearClipPlane + 1);
+        const Mat4 view = viewMatrix(eye, rot);
+        const Mat4 proj = perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                      std::max(cam->nearClipPlane, 0.01f), far);
+        const Mat4 viewProj = proj * view;
+        const Frustum frustum(viewProj);
+        const Vector3 bg = rgb(cam->backgroundColor);
+        const Vector3 zenith = bg;
+        const Vector3 horizon = mix(bg, {0.8f, 0.86f, 0.92f}, 0.55f);
+        const Vector3 ground = mix(bg * 0.5f, {0.3f, 0.28f, 0.25f}, 0.6f);
+
+        if (first && profile.shadowMapSize > 0) {
+            // The first camera's shadow map serves every camera of the frame.
+            renderShadow(items, sun, eye + ct.forward() * (profile.shadowRange * 0.35f), profile);
+            gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
+            gl::Viewport(0, 0, width, height);
+        }
+
+        if (first) {
+            gl::Disable(GL_DEPTH_TEST);
+            gl::DepthMask(GL_FALSE);
+            gl::Disable(GL_BLEND);
+            sky_->use();
+            setMat4(*sky_, "uInvViewProj", inverse(viewProj));
+            setVec3(*sky_, "uSunDir", sun.direction);
+            setVec3(*sky_, "uSunColor", sun.color);
+            setVec3(*sky_, "uSkyZenith", zenith);
+            setVec3(*sky_, "uSkyHorizon", horizon);
+            setVec3(*sky_, "uGround", ground);
+            gl::BindVertexArray(emptyVao_);
+            gl::DrawArrays(GL_TRIANGLES, 0, 3);
+            gl::BindVertexArray(0);
+        } else {
+            gl::DepthMask(GL_TRUE);
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+        }
+
+        // Visible items into instanced batches; see-through ones drawn after, farthest first.
+        std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
+        std::vector<Batch> opaque;
+        std::vector<const Item*> clear;
+        for (const Item& it : items) {
+            if (distance(it.center, eye) - it.radius > far || !frustum.sphereVisible(it.center, it.radius)) {
+                ++stats_.culled;
+                continue;
+            }
+            ++stats_.drawn;
+            if (surfaceOf(it.material).transparent()) {
+                clear.push_back(&it);
+                continue;
+            }
+            auto [pos, added] = index.emplace(std::make_pair(it.mesh, it.material), opaque.size());
+            if (added) opaque.push_back({it.mesh, it.material, {}, 0});
+            opaque[pos->second].items.push_back(&it);
+        }
+        std::sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) { return distance(a->center, eye) > distance(b->center, eye); });
+
+        lit_->use();
+        setMat4(*lit_, "uViewProj", viewProj);
+        setMat4(*lit_, "uLightViewProj", lightViewProj_);
+        setVec3(*lit_, "uCamPos", eye);
+        setVec3(*lit_, "uSunDir", sun.direction);
+        setVec3(*lit_, "uSunColor", sun.color);
+        setVec3(*lit_, "uSkyZenith", zenith);
+        setVec3(*lit_, "uSkyHorizon", horizon);
+        setVec3(*lit_, "uGround", ground);
+        gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
+        gl::Uniform1f(lit_->loc("uFogEnd"), far);
+        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
+        gl::Uniform1i(lit_->loc("uShadowRadius"), profile.shadowFilterRadius);
+        gl::Uniform1f(lit_->loc("uShadowTexel"), shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
+        gl::Uniform1i(lit_->loc("uShadow"), 1);
+        gl::ActiveTexture(GL_TEXTURE1);
+        gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadow_.depth : 0);
+        gl::ActiveTexture(GL_TEXTURE0);
+
+        gl::Enable(GL_DEPTH_TEST);
+        gl::DepthFunc(GL_LESS);
+        gl::DepthMask(GL_TRUE);
+        gl::Disable(GL_CULL_FACE);
+        gl::Disable(GL_BLEND);
+        drawBatches(*lit_, opaque, true);
+        if (!clear.empty()) {
+            gl::Enable(GL_BLEND);
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl::DepthMask(GL_FALSE);
+            std::vector<Batch> one(1);
+            for (const Item* it : clear) {
+                one[0] = {it->mesh, it->material, {it}, 0};
+                drawBatches(*lit_, one, true);
+            }
+            gl::DepthMask(GL_TRUE);
+            gl::Disable(GL_BLEND);
+        }
+        first = false;
+    }
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+
+    if (profile.msaaSamples > 0) {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
+        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.fbo);
+        gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    gl::Disable(GL_DEPTH_TEST);
+    const float strength = depthOfFieldStrength();
+    showBlurred_ = strength > 0;
+    if (showBlurred_) blur(strength);
+    stats_.blurred = showBlurred_;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::blur(float strength) {
+    const int w = std::max(picture_.width / 2, 1), h = std::max(picture_.height / 2, 1);
+    ensureColorTarget(blurA_, w, h, false);
+    ensureColorTarget(blurB_, w, h, false);
+    gl::Disable(GL_BLEND);
+    gl::BindVertexArray(emptyVao_);
+    // Down to half size, then two rounds of horizontal and vertical passes.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo);
+    gl::Viewport(0, 0, w, h);
+    copy_->use();
+    gl::Uniform1i(copy_->loc("uTex"), 0);
+    gl::BindTexture(GL_TEXTURE_2D, picture_.color);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    const float spacing = strength * 2.0f * static_cast<float>(picture_.height) / 1080.0f;
+    blur_->use();
+    gl::Uniform1i(blur_->loc("uTex"), 0);
+    for (int round = 0; round < 2; ++round) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, blurB_.fbo);
+        gl::Uniform2f(blur_->loc("uStep"), spacing / static_cast<float>(w), 0);
+        gl::BindTexture(GL_TEXTURE_2D, blurA_.color);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo);
+        gl::Uniform2f(blur_->loc("uStep"), 0, spacing / static_cast<float>(h));
+        gl::BindTexture(GL_TEXTURE_2D, blurB_.color);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    gl::BindVertexArray(0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::present(const Letterbox& box) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!picture_.fbo) return;
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_BLEND);
+    gl::Viewport(static_cast<GLint>(std::lround(box.x)), static_cast<GLint>(std::lround(box.y)),
+                 static_cast<GLsizei>(std::lround(box.width())), static_cast<GLsizei>(std::lround(box.height())));
+    copy_->use();
+    gl::Uniform1i(copy_->loc("uTex"), 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, showBlurred_ ? blurA_.color : picture_.color);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindVertexArray(0);
+    gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
+}
+
+}  // namespace engine::glr

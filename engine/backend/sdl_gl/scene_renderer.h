@@ -1,0 +1,99 @@
+// Draws the 3D scene: every active mesh renderer with its material, seen by each active camera
+// (lowest depth first), lit by the first directional light (or a default sun) under a sky made
+// from the camera's background colour. The picture is made at the render resolution with the
+// quality level's shadows, anti-aliasing and draw distance, blurred while a depth-of-field
+// override is on, and then copied into the window where the letterbox puts it. Renderers sharing
+// a mesh and a material are drawn in one instanced call.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl_gl/gl_math.h"
+#include "engine/backend/sdl_gl/letterbox.h"
+#include "engine/backend/sdl_gl/mesh_cache.h"
+#include "engine/backend/sdl_gl/quality_profile.h"
+#include "engine/backend/sdl_gl/render_targets.h"
+#include "engine/backend/sdl_gl/shader.h"
+#include "engine/render/material.h"
+
+namespace engine::glr {
+
+/// Material property names the renderer reads.
+namespace props {
+inline constexpr const char* kPaintColor = "Color_C2BC5332";       ///< car paint colour
+inline constexpr const char* kPaintPower = "Vector1_D750DA70";     ///< car paint power
+inline constexpr const char* kPaintMultiply = "Vector1_B2D0DF3D";  ///< car paint multiply
+inline constexpr const char* kPaintSmoothness = "Vector1_6F644E96";  ///< car paint smoothness
+inline constexpr const char* kColor = "_Color";                    ///< base colour of other materials
+inline constexpr const char* kGlossiness = "_Glossiness";          ///< smoothness of other materials
+inline constexpr const char* kMetallic = "_Metallic";              ///< metal share of other materials
+inline constexpr const char* kEmissionColor = "_EmissionColor";    ///< emitted colour
+inline constexpr const char* kEmissionKeyword = "_EMISSION";       ///< switches the emission on
+}  // namespace props
+
+/// How a material looks to the lighting.
+struct Surface {
+    Color base{0.7f, 0.7f, 0.7f, 1};  ///< diffuse colour and opacity
+    Vector3 emission;                  ///< light given off, added to the lit colour
+    float smoothness = 0.25f;          ///< 0 rough .. 1 mirror: sharpness of the highlight
+    float metal = 0;                   ///< 0 .. 1: share of the colour that is reflection
+    float specularScale = 1;           ///< strength of highlight and reflection
+    /// True when the surface lets the scene behind show through.
+    bool transparent() const { return base.a < 0.999f; }
+};
+
+/// The surface of a material (null: plain grey). Car paint, recognised by its colour property,
+/// takes its smoothness directly, its metal share from the power (0.5 none .. 5 chrome) and its
+/// highlight strength from the multiply; the emission shows only while its keyword is on and is
+/// tinted by the base colour, as the lamp's colour would tint it.
+Surface surfaceOf(const Material* material);
+
+/// Counts of the last picture.
+struct SceneStats {
+    int drawCalls = 0;     ///< instanced calls of the lit passes
+    int drawn = 0;         ///< renderers drawn, summed over cameras
+    int culled = 0;        ///< renderers outside the view or the draw distance
+    int shadowCasters = 0; ///< renderers drawn into the shadow map
+    bool blurred = false;  ///< the depth-of-field blur was applied
+    int cameras = 0;       ///< cameras drawn
+};
+
+/// The scene renderer; needs a current GL context.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    /// Draws the running engine's scene into the off-screen picture of `width` x `height` pixels.
+    void render(int width, int height, long frame);
+    /// Copies the last picture into the window's framebuffer at the letterbox (bars black).
+    void present(const Letterbox& box);
+    /// Counts of the last render.
+    const SceneStats& stats() const { return stats_; }
+
+private:
+    struct Item;
+    struct Batch;
+    struct Light;
+    void drawBatches(Program& program, std::vector<Batch>& batches, bool setMaterial);
+    void renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile);
+    void blur(float strength);
+
+    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_;
+    GLuint emptyVao_ = 0;
+    GLuint instanceVbo_ = 0;
+    MeshCache meshes_;
+    Target msaa_, picture_, blurA_, blurB_, shadow_;
+    Mat4 lightViewProj_;
+    bool shadowReady_ = false;
+    bool showBlurred_ = false;
+    SceneStats stats_;
+};
+
+/// The depth-of-field blur strength of the running scene: 0 when no enabled volume has an active
+/// depth-of-field override, else about 1 for the default lens, more for a longer lens or a wider
+/// aperture, times the volume's weight.
+float depthOfFieldStrength();
+
+}  // namespace engine::glr

@@ -1,0 +1,162 @@
+#include "engine/backend/sdl_gl/scene_shaders.h"
+
+namespace engine::glr {
+
+const char* const kMeshVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLight;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Lighting: a hemisphere of sky and ground light, the sun with its shadow, a highlight whose
+// sharpness follows the smoothness, and a reflection of the sky whose strength follows the metal
+// share and the highlight factor (the paint's power, multiply and smoothness arrive as these).
+const char* const kMeshFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+uniform vec3 uCamPos;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGround;
+uniform vec4 uBase;
+uniform vec3 uEmission;
+uniform float uSmooth;
+uniform float uMetal;
+uniform float uSpecScale;
+uniform sampler2DShadow uShadow;
+uniform int uShadowOn;
+uniform int uShadowRadius;
+uniform float uShadowTexel;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 oColor;
+
+vec3 sky(vec3 d) {
+    float t = clamp(d.y, 0.0, 1.0);
+    vec3 c = mix(uSkyHorizon, uSkyZenith, pow(t, 0.6));
+    return d.y < 0.0 ? mix(uSkyHorizon, uGround, clamp(-d.y * 3.0, 0.0, 1.0)) : c;
+}
+
+float shadowAt() {
+    if (uShadowOn == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    float n = 0.0;
+    for (int y = -uShadowRadius; y <= uShadowRadius; ++y)
+        for (int x = -uShadowRadius; x <= uShadowRadius; ++x) {
+            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0015));
+            n += 1.0;
+        }
+    return sum / n;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCamPos - vWorld);
+    if (dot(n, v) < 0.0) n = -n;  // meshes are lit from whichever side faces the eye
+    vec3 l = -uSunDir;
+    float ndl = max(dot(n, l), 0.0);
+    float sh = ndl > 0.0 ? shadowAt() : 1.0;
+    vec3 ambient = mix(uGround, uSkyZenith, n.y * 0.5 + 0.5) * 0.6;
+    vec3 base = uBase.rgb;
+    vec3 diffuse = base * (ambient + uSunColor * ndl * sh) * (1.0 - 0.65 * uMetal);
+    vec3 h = normalize(l + v);
+    float exponent = exp2(1.0 + 10.0 * uSmooth);
+    vec3 tint = mix(vec3(1.0), base, uMetal);
+    vec3 spec = tint * uSunColor * pow(max(dot(n, h), 0.0), exponent) * uSpecScale * uSmooth * sh * step(0.0, ndl) * 2.0;
+    float ndv = max(dot(n, v), 0.0);
+    float f0 = mix(0.04, 0.9, uMetal);
+    float fresnel = f0 + (1.0 - f0) * pow(1.0 - ndv, 5.0);
+    vec3 env = sky(reflect(-v, n)) * tint * fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8;
+    vec3 color = diffuse + spec + env + uEmission;
+    float dist = length(uCamPos - vWorld);
+    float fog = smoothstep(uFogStart, uFogEnd, dist);
+    color = mix(color, uSkyHorizon, fog);
+    oColor = vec4(color, uBase.a);
+}
+)";
+
+const char* const kDepthFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLight;
+void main() {}
+)";
+
+const char* const kFullscreenVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform mat4 uInvViewProj;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGround;
+out vec4 oColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    float t = clamp(d.y, 0.0, 1.0);
+    vec3 c = mix(uSkyHorizon, uSkyZenith, pow(t, 0.6));
+    if (d.y < 0.0) c = mix(uSkyHorizon, uGround, clamp(-d.y * 3.0, 0.0, 1.0));
+    float s = max(dot(d, -uSunDir), 0.0);
+    c += uSunColor * (pow(s, 900.0) * 2.0 + pow(s, 12.0) * 0.12);
+    oColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kBlurFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uStep;
+out vec4 oColor;
+void main() {
+    // Nine taps folded into five bilinear reads.
+    const float w0 = 0.2270270270, w1 = 0.3162162162, w2 = 0.0702702703;
+    const float o1 = 1.3846153846, o2 = 3.2307692308;
+    vec4 c = texture(uTex, vUv) * w0;
+    c += texture(uTex, vUv + uStep * o1) * w1;
+    c += texture(uTex, vUv - uStep * o1) * w1;
+    c += texture(uTex, vUv + uStep * o2) * w2;
+    c += texture(uTex, vUv - uStep * o2) * w2;
+    oColor = c;
+}
+)";
+
+const char* const kCopyFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uTex, vUv).rgb, 1.0); }
+)";
+
+}  // namespace engine::glr

@@ -1,0 +1,341 @@
+#include "engine/physics/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/core/guard.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+Pose worldPose(const GameObject& g) { return {g.transform().position(), g.transform().rotation()}; }
+
+bool samePose(const Pose& a, const Pose& b) {
+    constexpr float kEps = 1e-6f;
+    auto close = [](float x, float y) { return std::abs(x - y) <= kEps * std::max(1.0f, std::abs(x)); };
+    return close(a.position.x, b.position.x) && close(a.position.y, b.position.y) && close(a.position.z, b.position.z) &&
+           close(a.rotation.x, b.rotation.x) && close(a.rotation.y, b.rotation.y) && close(a.rotation.z, b.rotation.z) &&
+           close(a.rotation.w, b.rotation.w);
+}
+
+bool sameBoxes(const std::vector<BoxShape>& a, const std::vector<BoxShape>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!(a[i].center == b[i].center) || !(a[i].rotation == b[i].rotation) || !(a[i].halfExtents == b[i].halfExtents) ||
+            a[i].user != b[i].user || a[i].tag != b[i].tag)
+            return false;
+    }
+    return true;
+}
+
+// A box collider as a box of the body whose own frame is `frame`.
+BoxShape boxIn(const BoxCollider& c, const Pose& frame) {
+    const Transform& t = c.gameObject().transform();
+    Vector3 s = t.lossyScale();
+    Vector3 worldCenter = t.position() + t.rotation() * Vector3{c.center.x * s.x, c.center.y * s.y, c.center.z * s.z};
+    Quaternion inverse = frame.rotation.inverse();
+    BoxShape b;
+    b.center = inverse * (worldCenter - frame.position);
+    b.rotation = (inverse * t.rotation()).normalized();
+    b.halfExtents = {std::abs(c.size.x * s.x) * 0.5f, std::abs(c.size.y * s.y) * 0.5f, std::abs(c.size.z * s.z) * 0.5f};
+    b.user = c.physicsId;
+    b.tag = c.gameObject().tag;
+    return b;
+}
+
+}  // namespace
+
+PhysicsScene::PhysicsScene() = default;
+
+PhysicsScene::~PhysicsScene() {
+    std::vector<PhysicsSceneUser*> users = users_;
+    for (PhysicsSceneUser* u : users) u->physicsSceneGone();
+    for (Collider* c : colliders_) {
+        c->physicsScene = nullptr;
+        c->physicsId = 0;
+    }
+    for (Rigidbody* rb : rigidbodies_) rb->physicsScene = nullptr;
+}
+
+PhysicsScene* PhysicsScene::of(const GameObject& obj) {
+    Scene* s = obj.scene();
+    if (!s && Engine::exists()) s = Engine::current().activeScene();
+    return s ? &s->extension<PhysicsScene>() : nullptr;
+}
+
+PhysicsWorld& PhysicsScene::world() {
+    rebuild();
+    return world_;
+}
+
+void PhysicsScene::add(Collider& c) {
+    if (c.physicsScene == this) return;
+    c.physicsScene = this;
+    c.physicsId = nextId_++;
+    colliders_.push_back(&c);
+    byId_[c.physicsId] = &c;
+    dirty_ = true;
+}
+
+void PhysicsScene::remove(Collider& c) {
+    if (c.physicsScene != this) return;
+    std::erase(colliders_, &c);
+    byId_.erase(c.physicsId);
+    c.physicsScene = nullptr;
+    c.physicsId = 0;
+    dirty_ = true;
+}
+
+void PhysicsScene::add(Rigidbody& rb) {
+    if (rb.physicsScene == this) return;
+    rb.physicsScene = this;
+    rigidbodies_.push_back(&rb);
+    dirty_ = true;
+}
+
+void PhysicsScene::remove(Rigidbody& rb) {
+    if (rb.physicsScene != this) return;
+    std::erase(rigidbodies_, &rb);
+    rb.physicsScene = nullptr;
+    dirty_ = true;
+}
+
+void PhysicsScene::remake(Rigidbody& rb) {
+    rebuild();
+    Built* b = find(&rb);
+    if (!b) return;
+    Vector3 v = world_.linearVelocity(b->id), w = world_.angularVelocity(b->id);
+    world_.removeBody(b->id);
+    std::erase_if(built_, [&](const Built& x) { return x.key == &rb; });
+    dirty_ = true;
+    rebuild();
+    if (Built* again = find(&rb)) world_.setVelocities(again->id, v, w);
+}
+
+void PhysicsScene::addUser(PhysicsSceneUser* user) {
+    if (user && std::find(users_.begin(), users_.end(), user) == users_.end()) users_.push_back(user);
+}
+
+void PhysicsScene::removeUser(PhysicsSceneUser* user) { std::erase(users_, user); }
+
+Collider* PhysicsScene::colliderOf(std::uint64_t user) const {
+    auto it = byId_.find(user);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+BodyId PhysicsScene::bodyOf(Rigidbody& rb) {
+    rebuild();
+    Built* b = find(&rb);
+    return b ? b->id : BodyId{};
+}
+
+PhysicsScene::Built* PhysicsScene::find(const void* key) {
+    for (Built& b : built_)
+        if (b.key == key) return &b;
+    return nullptr;
+}
+
+void PhysicsScene::rebuild() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (Built& b : built_) b.seen = false;
+    auto update = [&](Kind kind, const void* key, GameObject* object, Rigidbody* rb, std::uint64_t first,
+                      const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
+        if (Built* b = find(key)) {
+            if (!sameBoxes(b->boxes, boxes)) {
+                world_.setBoxes(b->id, boxes);
+                b->boxes = boxes;
+            }
+            b->firstCollider = first;
+            b->seen = true;
+            return;
+        }
+        Built b;
+        b.kind = kind;
+        b.key = key;
+        b.object = object;
+        b.rigidbody = rb;
+        b.firstCollider = first;
+        b.boxes = boxes;
+        b.pose = desc.pose;
+        b.seen = true;
+        b.id = world_.addBoxBody(desc, boxes);
+        built_.push_back(std::move(b));
+    };
+
+    // Rigid bodies with the solid boxes that belong to them.
+    for (Rigidbody* rb : rigidbodies_) {
+        if (!rb->isActiveAndEnabled()) continue;
+        GameObject& g = rb->gameObject();
+        Pose frame = worldPose(g);
+        std::vector<BoxShape> boxes;
+        std::uint64_t first = 0;
+        for (Collider* c : colliders_) {
+            auto* box = dynamic_cast<BoxCollider*>(c);
+            if (!box || c->isTrigger || !c->isActiveAndEnabled() || c->attachedRigidbody() != rb) continue;
+            boxes.push_back(boxIn(*box, frame));
+            if (!first) first = c->physicsId;
+        }
+        // A rigid body without a collider still needs a shape: a small box at its centre of mass.
+        if (boxes.empty()) boxes.push_back(BoxShape{rb->centerOfMass, {}, {0.05f, 0.05f, 0.05f}, 0, ""});
+        BodyDesc d;
+        d.type = rb->isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
+        d.pose = frame;
+        d.tag = g.tag;
+        d.mass = rb->mass;
+        d.centerOfMass = rb->centerOfMass;
+        d.inertiaBoxSize = rb->inertiaBoxSize;
+        d.linearDamping = rb->drag;
+        d.angularDamping = rb->angularDrag;
+        update(Kind::Rigid, rb, &g, rb, first, boxes, d);
+    }
+
+    // Solid colliders outside every rigid body: static bodies of their own.
+    for (Collider* c : colliders_) {
+        if (c->isTrigger || !c->isActiveAndEnabled() || c->attachedRigidbody()) continue;
+        GameObject& g = c->gameObject();
+        Pose pose = worldPose(g);
+        BodyDesc d;
+        d.pose = pose;
+        d.tag = g.tag;
+        d.user = c->physicsId;
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+            update(Kind::Static, c, &g, nullptr, c->physicsId, {boxIn(*box, pose)}, d);
+            continue;
+        }
+        auto* mc = dynamic_cast<MeshCollider*>(c);
+        if (!mc || !mc->mesh) continue;
+        Built* b = find(c);
+        if (b && b->mesh != mc->mesh.get()) {
+            world_.removeBody(b->id);
+            std::erase_if(built_, [&](const Built& x) { return x.key == c; });
+            b = nullptr;
+        }
+        if (b) {
+            b->seen = true;
+            continue;
+        }
+        TriangleMesh scaled = *mc->mesh;
+        Vector3 s = g.transform().lossyScale();
+        for (Vector3& v : scaled.vertices) v = {v.x * s.x, v.y * s.y, v.z * s.z};
+        bool ok = guarded("MeshCollider on " + g.path(), [&] {
+            Built nb;
+            nb.kind = Kind::Static;
+            nb.key = c;
+            nb.object = &g;
+            nb.firstCollider = c->physicsId;
+            nb.mesh = mc->mesh.get();
+            nb.pose = pose;
+            nb.seen = true;
+            nb.id = world_.addStaticMesh(d, scaled);
+            built_.push_back(std::move(nb));
+        });
+        (void)ok;
+    }
+
+    // Trigger boxes, one volume per object, in the order the objects' first boxes joined.
+    std::vector<GameObject*> order;
+    std::map<GameObject*, std::vector<BoxShape>> boxesOf;
+    std::map<GameObject*, std::uint64_t> firstOf;
+    for (Collider* c : colliders_) {
+        auto* box = dynamic_cast<BoxCollider*>(c);
+        if (!box || !c->isTrigger || !c->isActiveAndEnabled()) continue;
+        GameObject* g = &c->gameObject();
+        if (!boxesOf.count(g)) {
+            order.push_back(g);
+            firstOf[g] = c->physicsId;
+        }
+        boxesOf[g].push_back(boxIn(*box, worldPose(*g)));
+    }
+    for (GameObject* g : order) {
+        BodyDesc d;
+        d.type = BodyType::Trigger;
+        d.pose = worldPose(*g);
+        d.tag = g->tag;
+        d.user = firstOf[g];
+        update(Kind::Trigger, g, g, nullptr, firstOf[g], boxesOf[g], d);
+    }
+
+    for (const Built& b : built_)
+        if (!b.seen) world_.removeBody(b.id);
+    std::erase_if(built_, [](const Built& b) { return !b.seen; });
+}
+
+void PhysicsScene::syncPoses() {
+    for (Built& b : built_) {
+        Pose now = worldPose(*b.object);
+        if (samePose(now, b.pose)) continue;
+        world_.setPose(b.id, now);
+        b.pose = now;
+    }
+}
+
+void PhysicsScene::writeBack() {
+    for (Built& b : built_) {
+        if (b.kind != Kind::Rigid || world_.type(b.id) != BodyType::Dynamic) continue;
+        Pose p = world_.pose(b.id);
+        Transform& t = b.object->transform();
+        t.setPositionAndRotation(p.position, p.rotation);
+        b.pose = worldPose(*b.object);
+    }
+}
+
+void PhysicsScene::deliverTriggers() {
+    struct Delivery {
+        bool enter;
+        Ref<Collider> trigger;
+        Ref<Collider> other;
+    };
+    std::vector<Delivery> list;
+    for (const TriggerEvent& e : world_.triggerEvents()) {
+        Collider* t = colliderOf(e.triggerUser);
+        Collider* o = colliderOf(e.otherUser);
+        if (t && o) list.push_back({e.phase == TriggerPhase::Enter, t, o});
+    }
+    auto send = [](GameObject& g, const Ref<Collider>& arg, bool enter) {
+        std::vector<Ref<Component>> components;
+        for (const auto& c : g.components()) components.emplace_back(c.get());
+        for (const Ref<Component>& r : components) {
+            Component* c = r.get();
+            Collider* a = arg.get();
+            if (!c || !a || !c->isActiveAndEnabled()) continue;
+            guarded(c->typeName() + (enter ? ".onTriggerEnter" : ".onTriggerExit"), [&] {
+                if (enter) c->onTriggerEnter(*a);
+                else c->onTriggerExit(*a);
+            });
+        }
+    };
+    for (const Delivery& d : list) {
+        if (Collider* t = d.trigger.get()) send(t->gameObject(), d.other, d.enter);
+        Collider* o = d.other.get();
+        if (!o) continue;
+        send(o->gameObject(), d.trigger, d.enter);
+        o = d.other.get();
+        Rigidbody* rb = o ? o->attachedRigidbody() : nullptr;
+        if (rb && &rb->gameObject() != &o->gameObject()) send(rb->gameObject(), d.trigger, d.enter);
+    }
+}
+
+void PhysicsScene::fixedStep(float dt) {
+    rebuild();
+    syncPoses();
+    world_.step(dt);
+    writeBack();
+    deliverTriggers();
+}
+
+std::optional<ColliderHit> PhysicsScene::raycast(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    rebuild();
+    Vector3 d = direction.normalized();
+    if (d.sqrLength() <= 0 || !(maxDistance > 0)) return std::nullopt;
+    auto h = world_.raycast(origin, origin + d * maxDistance);
+    if (!h) return std::nullopt;
+    return ColliderHit{*h, colliderOf(h->user)};
+}
+
+}  // namespace engine

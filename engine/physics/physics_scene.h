@@ -1,0 +1,110 @@
+// The physics of one scene: a PhysicsWorld plus the bookkeeping that ties it to the scene's
+// colliders and rigid bodies. It is a scene extension, so the engine steps it once per fixed step
+// right after every component's fixedUpdate:
+//   1. bodies are brought in line with the registered components (built, reshaped, removed),
+//      moved static and trigger objects are followed, teleported rigid bodies are moved;
+//   2. the world steps (the vehicle models run inside it);
+//   3. every dynamic body's pose is written to its object;
+//   4. trigger enters and exits are delivered, in the world's stable order, to the components of
+//      the trigger's object (with the other collider) and to those of the other collider's object
+//      and of its rigid body's object (with the trigger's collider).
+// A fresh scene gets a fresh world.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class GameObject;
+
+/// Something that holds on to a scene's physics and must let go before it is destroyed.
+class PhysicsSceneUser {
+public:
+    virtual ~PhysicsSceneUser() = default;
+    /// The physics scene is being destroyed: drop everything that points into it.
+    virtual void physicsSceneGone() = 0;
+};
+
+/// A ray hit with the collider it met.
+struct ColliderHit {
+    RaycastHit hit;              ///< point, normal, distance, body
+    Collider* collider = nullptr;  ///< the collider met
+};
+
+/// The physics world of one scene and its link to the components.
+class PhysicsScene : public SceneExtension {
+public:
+    PhysicsScene();
+    ~PhysicsScene() override;
+    /// The physics of the scene that holds `obj` (the loaded scene for persistent objects), created
+    /// on first use; null when no scene is loaded.
+    static PhysicsScene* of(const GameObject& obj);
+    /// The world, with its bodies brought up to date first.
+    PhysicsWorld& world();
+    /// One fixed step (see the file note).
+    void fixedStep(float dt) override;
+    /// Nearest collider met by the ray from `origin` along `direction` within `maxDistance`
+    /// metres (triggers are never met).
+    std::optional<ColliderHit> raycast(const Vector3& origin, const Vector3& direction, float maxDistance);
+    /// The collider behind a shape's user handle, or null.
+    Collider* colliderOf(std::uint64_t user) const;
+    /// The body of a registered rigid body (built on demand); empty when it is not registered.
+    BodyId bodyOf(Rigidbody& rb);
+
+    // Engine use: registration by the components -------------------------------------------
+    /// A collider joins.
+    void add(Collider& c);
+    /// A collider leaves.
+    void remove(Collider& c);
+    /// A rigid body joins.
+    void add(Rigidbody& rb);
+    /// A rigid body leaves.
+    void remove(Rigidbody& rb);
+    /// Something changed: bodies are rebuilt before the world is next used.
+    void markDirty() { dirty_ = true; }
+    /// A rigid body's own settings changed: its body is made anew (velocity kept).
+    void remake(Rigidbody& rb);
+    /// Registers a holder to be told when this scene's physics goes.
+    void addUser(PhysicsSceneUser* user);
+    /// Removes a holder.
+    void removeUser(PhysicsSceneUser* user);
+
+private:
+    enum class Kind { Rigid, Static, Trigger };
+    struct Built {
+        Kind kind = Kind::Static;
+        const void* key = nullptr;          // the Rigidbody, the Collider or the trigger's GameObject
+        GameObject* object = nullptr;       // whose pose the body takes
+        Rigidbody* rigidbody = nullptr;     // Kind::Rigid
+        std::uint64_t firstCollider = 0;    // id of the collider that stands for the body
+        BodyId id;
+        std::vector<BoxShape> boxes;
+        const TriangleMesh* mesh = nullptr;
+        Pose pose;                          // the object's pose as last synced
+        bool seen = false;
+    };
+
+    PhysicsWorld world_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> rigidbodies_;
+    std::unordered_map<std::uint64_t, Collider*> byId_;
+    std::uint64_t nextId_ = 1;
+    std::vector<Built> built_;
+    std::vector<PhysicsSceneUser*> users_;
+    bool dirty_ = false;
+
+    void rebuild();
+    void syncPoses();
+    void writeBack();
+    void deliverTriggers();
+    Built* find(const void* key);
+};
+
+}  // namespace engine

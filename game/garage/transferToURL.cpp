@@ -1,0 +1,11 @@
+#include "game/garage/transferToURL.h"
+
+#include "engine/platform/open_url.h"
+
+namespace game {
+
+void transferToURL::onPointerDown(const engine::PointerEventData&) {}
+
+void transferToURL::onPointerUp(const engine::PointerEventData&) { engine::openUrl(url_link); }
+
+}  // namespace game

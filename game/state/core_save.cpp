@@ -1,0 +1,266 @@
+// The save schema of the game state: the keys it writes, in what order, and the start-up load.
+//
+// Every key is its own save operation, each replacing the whole file, so the write orders decide
+// what a process killed half-way leaves behind: a marker key ("itsFirstStart",
+// "generalCarSettings_isSet") is written only after everything it vouches for, and a start that
+// finds a marker missing repeats that step.
+//
+// Stored progress is never replaced by defaults or empty tables:
+// - before the first read the store checks the file; a damaged one is set aside (never deleted)
+//   and its backup, the last file that read whole, takes its place when there is one;
+// - a key that is missing or whose value does not parse keeps its field's default and the load
+//   goes on with the next key (a file holding an unparsable value is first copied aside);
+// - a per-car table that is missing, unparsable or empty is filled from the factory records, and
+//   an empty per-car table is never written;
+// - a file of another build is copied aside, loaded as far as it reads and then marked as this
+//   build's, so its progress is kept instead of discarded at every start.
+// Log lines name keys and paths only; the password never reaches the log.
+#include <set>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/save_password.h"
+#include "engine/render/screen.h"
+#include "engine/vehicle/vehicle_global_settings.h"
+#include "game/car_setup/car_parameters.h"
+#include "game/car_setup/preset_paths.h"
+#include "game/garage/settings_panel_core.h"
+#include "game/state/core.h"
+
+namespace game {
+
+namespace {
+
+/// Build version of the save layout this build writes.
+constexpr std::int32_t kBuildVersion = 10003;
+/// Credits of a first start.
+constexpr std::int32_t kFirstStartWallet = 25000;
+
+// The 17 game-data keys in the order saveData writes and the start-up load reads them.
+template <typename F>
+void forEachGameDataKey(core& c, F&& f) {
+    f("wallet", c.wallet);
+    f("current_car", c.current_car);
+    f("purchased_cars", c.purchased_cars);
+    f("purchased_maps", c.purchased_maps);
+    f("fuji_mount_purchased_configs", c.fuji_mount_purchased_configs);
+    f("ravik_city_purchased_configs", c.ravik_city_purchased_configs);
+    f("velocity_hill_purchased_configs", c.velocity_hill_purchased_configs);
+    f("driftSchool_purchased_configs", c.driftSchool_purchased_configs);
+    f("isGyro", core::isGyro);
+    f("isUiButtons", core::isUiButtons);
+    f("isAutomaticGear", core::isAutomaticGear);
+    f("graphicsQualityLevel", core::graphicsQualityLevel);
+    f("screenPercentRes", c.screenPercentRes);
+    f("treesValue", core::treesValue);
+    f("frameRate", core::frameRate);
+    f("generalVolume", c.generalVolume);
+    f("gyroSensetive", c.gyroSensetive);
+}
+
+// The paint tables have no factory value: they keep the catalogue's starting paints.
+struct noFactoryValue {};
+
+const std::string& wheelNameOf(const carDefaultParameters& r) {
+    if (!r.currentWheels) throw std::runtime_error("factory record " + r.carName + " names no wheel set");
+    return r.currentWheels->wheelName;
+}
+
+// The 18 per-car tables in the order saveCarsSettings writes and loadCarsSettings reads them, each
+// with the factory record's value that first fills it.
+template <typename F>
+void forEachPerCarTable(core& c, F&& f) {
+    using R = const carDefaultParameters&;
+    f("frontTrackWidth_Data", c.frontTrackWidth_Data, [](R r) { return r.frontTrackWidth; });
+    f("rearTrackWidth_Data", c.rearTrackWidth_Data, [](R r) { return r.rearTrackWidth; });
+    f("frontSuspensionsDistance_Data", c.frontSuspensionsDistance_Data, [](R r) { return r.frontSuspensionsDistance; });
+    f("rearSuspensionsDistance_Data", c.rearSuspensionsDistance_Data, [](R r) { return r.rearSuspensionsDistance; });
+    f("frontCamberAngle_Data", c.frontCamberAngle_Data, [](R r) { return r.frontCamberAngle; });
+    f("rearCamberAngle_Data", c.rearCamberAngle_Data, [](R r) { return r.rearCamberAngle; });
+    f("frontSuspensionsSpring_Data", c.frontSuspensionsSpring_Data, [](R r) { return r.frontSpring; });
+    f("rearSuspensionsSpring_Data", c.rearSuspensionsSpring_Data, [](R r) { return r.rearSpring; });
+    f("frontSuspensionsDamping_Data", c.frontSuspensionsDamping_Data, [](R r) { return r.frontDamping; });
+    f("rearSuspensionsDamping_Data", c.rearSuspensionsDamping_Data, [](R r) { return r.rearDamping; });
+    f("brakeTorque_Data", c.brakeTorque_Data, [](R r) { return r.maxBrakeTorque; });
+    f("maxSteerAngle_Data", c.maxSteerAngle_Data, [](R r) { return r.maxSteerAngle; });
+    f("steeringSensetivity_Data", c.steeringSensetivity_Data, [](R r) { return r.steeringSensetivity; });
+    f("antiRollFrontHorizontal_Data", c.antiRollFrontHorizontal_Data, [](R r) { return r.antiRollFrontHorizontal; });
+    f("antiRollRearHorizontal_Data", c.antiRollRearHorizontal_Data, [](R r) { return r.antiRollRearHorizontal; });
+    f("carColors_Data", c.carColors_Data, noFactoryValue{});
+    f("wheelsOnCars_Data", c.wheelsOnCars_Data, [](R r) { return wheelNameOf(r); });
+    f("wheelsColorOnCars_Data", c.wheelsColorOnCars_Data, noFactoryValue{});
+}
+
+template <typename G>
+constexpr bool hasFactoryValue = !std::is_same_v<std::decay_t<G>, noFactoryValue>;
+
+// Every factory record, in the order the resource store returns them. An empty folder is a
+// content error: filling from it would give empty tables.
+std::vector<carDefaultParameters*> factoryRecords() {
+    auto records =
+        engine::Engine::current().resources().loadAll<carDefaultParameters>(std::string(kFactoryRecordFolder));
+    if (records.empty()) throw std::runtime_error("no factory records under '" + std::string(kFactoryRecordFolder) + "'");
+    return records;
+}
+
+}  // namespace
+
+SaveStore& core::saveStore() {
+    if (!saveStore_) throw std::logic_error("the save store is not open: the game state has not loaded");
+    return *saveStore_;
+}
+
+void core::openSaveStore() {
+    saveFolder_.emplace(engine::DataFolder::persistent());
+    saveStore_.emplace(*saveFolder_, saveFileName, std::string(engine::savePassword()), saveStoreOptions);
+    SaveRecoveryReport report = saveStore_->recover();
+    engine::logf("save: {} in '{}'", report.describe(), saveFolder_->root().string());
+}
+
+std::string core::keepCopyAside(const std::string& tag) {
+    engine::Bytes bytes = saveFolder_->read(saveFileName);
+    for (int n = 1;; ++n) {
+        std::string name = saveFileName + "." + tag + (n == 1 ? "" : "-" + std::to_string(n));
+        if (saveFolder_->exists(name)) continue;
+        saveFolder_->writeDurable(name, bytes, saveStoreOptions.syncToDisk);
+        return name;
+    }
+}
+
+template <typename T>
+bool core::loadInto(const std::string& key, T& field) {
+    try {
+        field = saveStore().load<T>(key);
+        return true;
+    } catch (const SaveKeyMissingError& e) {
+        engine::logf("save: {}; '{}' keeps its default", e.what(), key);
+    } catch (const SaveValueError& e) {
+        // Its bytes may still be rescued by hand; the next save would replace them.
+        if (!keptDamagedCopy_) {
+            keptDamagedCopy_ = true;
+            engine::logf("save: copied the file aside as '{}'", keepCopyAside("unparsed"));
+        }
+        engine::logf("save: {}; '{}' keeps its default", e.what(), key);
+    }
+    return false;
+}
+
+void core::loadGameState() {
+    openSaveStore();
+    SaveStore& store = saveStore();
+    bool versionRead = true;
+    if (store.keyExists("itsFirstStart")) {
+        versionRead = loadInto("buildVersion", buildVersion);
+    } else {
+        wallet = kFirstStartWallet;
+        saveData();
+        store.save("buildVersion", buildVersion);
+        // Last, so that its presence means the defaults and the build version are in the file.
+        store.save("itsFirstStart", false);
+        engine::VehicleGlobalSettings::automaticGear = true;
+        settings_panel_core::setGraphicsQuality("high");
+        settings_panel_core::setFrameRate(
+            engine::Engine::current().service<engine::Screen>().currentResolution().refreshRate);
+        settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
+    }
+
+    const bool foreign = buildVersion != kBuildVersion;
+    if (foreign) {
+        std::string copy = keepCopyAside("build-" + std::to_string(buildVersion));
+        engine::logf("save: the file was written by build {}; copied aside as '{}'", buildVersion, copy);
+    }
+    forEachGameDataKey(*this, [this](const char* key, auto& field) { loadInto(key, field); });
+    engine::VehicleGlobalSettings::automaticGear = isAutomaticGear;
+    settings_panel_core::setGraphicsQuality(graphicsQualityLevel);
+    settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
+    settings_panel_core::setFrameRate(frameRate);
+    settings_panel_core::setVolume(generalVolume);
+    if (foreign || !versionRead) {
+        // From now on the file is this build's, and its progress loads at every start.
+        buildVersion = kBuildVersion;
+        store.save("buildVersion", buildVersion);
+    }
+
+    defineCarDefParamOnStart();
+}
+
+void core::defineCarDefParamOnStart() {
+    SaveStore& store = saveStore();
+    if (store.keyExists("generalCarSettings_isSet")) {
+        loadCarsSettings();
+        return;
+    }
+    std::set<std::string> filled;
+    for (const carDefaultParameters* record : factoryRecords()) {
+        // A repeated key is a content error; the fill ends here and the mark is not written.
+        if (!filled.insert(record->carName).second)
+            throw std::runtime_error("two factory records for '" + record->carName + "'");
+        forEachPerCarTable(*this, [record](const char*, auto& table, auto factory) {
+            if constexpr (hasFactoryValue<decltype(factory)>) table.set(record->carName, factory(*record));
+        });
+    }
+    saveCarsSettings();
+    // After the tables, so that its presence means the tables are in the file.
+    store.save("generalCarSettings_isSet", true);
+    saveData();
+}
+
+void core::loadCarsSettings() {
+    std::vector<carDefaultParameters*> records;
+    forEachPerCarTable(*this, [&](const char* key, auto& table, auto factory) {
+        std::decay_t<decltype(table)> stored;
+        if (loadInto(key, stored)) {
+            if (!stored.empty()) {
+                table = std::move(stored);
+                return;
+            }
+            engine::logf("save: '{}' is stored empty", key);
+        }
+        if constexpr (hasFactoryValue<decltype(factory)>) {
+            try {
+                if (records.empty()) records = factoryRecords();
+                std::decay_t<decltype(table)> fresh;
+                for (const carDefaultParameters* record : records) fresh.set(record->carName, factory(*record));
+                table = std::move(fresh);
+                engine::logf("save: '{}' filled from the factory records", key);
+            } catch (const std::exception& e) {
+                // The other tables still load; this one stays empty and is not written.
+                engine::logf("save: '{}' cannot be filled: {}", key, e.what());
+            }
+        }
+    });
+}
+
+void core::saveData() {
+    SaveStore& store = saveStore();
+    forEachGameDataKey(*this, [&store](const char* key, const auto& field) { store.save(key, SaveValue(field)); });
+}
+
+void core::saveCarsSettings() {
+    SaveStore& store = saveStore();
+    forEachPerCarTable(*this, [&store](const char* key, const auto& table, auto) {
+        // The catalogue has 98 cars: an empty table only comes from a load that failed, and
+        // writing it would replace what the file holds.
+        if (table.empty()) {
+            engine::logf("save: '{}' is empty and not written", key);
+            return;
+        }
+        store.save(key, SaveValue(table));
+    });
+}
+
+void core::onApplicationPause(bool paused) {
+    if (!paused) return;
+    saveData();
+    saveCarsSettings();
+}
+
+void core::onApplicationQuit() {
+    saveData();
+    saveCarsSettings();
+}
+
+}  // namespace game

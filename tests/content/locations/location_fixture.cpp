@@ -1,0 +1,99 @@
+#include "location_fixture.h"
+
+#include <stdexcept>
+
+#include "content/game_content.h"
+#include "content/locations/location_scene.h"
+#include "engine/platform/data_folder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/vehicle/vehicle_global_settings.h"
+#include "game/ads/ovaroAdsCore.h"
+#include "support/run_game.h"
+#include "test_car.h"
+
+namespace location_test {
+
+void LocationTest::SetUp() {
+    EngineTest::SetUp();
+    dataDir = testing_support::makeTempDir("slipangle-location");
+    engine::DataFolder::setPersistentRoot(dataDir);
+    content::registerResources(eng());
+    content::registerAdPlacements(eng());
+    registerTestCars(eng().resources());
+    auto bare = [](engine::Scene& scene) {
+        engine::GameObject* canvas = scene.createRoot("Canvas");
+        canvas->addComponent<engine::RectTransform>();
+        canvas->addComponent<engine::Canvas>();
+    };
+    eng().addScene({"Starting Scene", bare});
+    eng().addScene({"Garage", bare});
+    for (const char* name : content::kLocationScenes)
+        eng().addScene({name, [n = std::string(name)](engine::Scene& s) { content::buildLocationScene(s, n); }});
+    eng().loadSceneNow(0);
+    engine::GameObject* c = eng().createObject("core");
+    eng().dontDestroyOnLoad(c);
+    c->addComponent<game::core>();
+    engine::GameObject* ads = eng().createObject("ovaroAdsCoreObject");
+    eng().dontDestroyOnLoad(ads);
+    ads->addComponent<game::ovaroAdsCore>();
+    frames(1);
+}
+
+void LocationTest::TearDown() {
+    engine::VehicleGlobalSettings::automaticGear = true;
+    engine::DataFolder::setPersistentRoot({});
+    EngineTest::TearDown();
+}
+
+void LocationTest::open(const std::string& map, const std::string& config, const std::string& carKey) {
+    state().selected_map = map;
+    state().selected_config = config;
+    state().current_car = carKey;
+    eng().loadScene(map);
+    frames(1);
+}
+
+engine::GameObject& LocationTest::object(const std::string& name) {
+    engine::GameObject* g = eng().findIncludingInactive(name);
+    if (!g) throw std::runtime_error("no object named '" + name + "'");
+    return *g;
+}
+
+bool LocationTest::shown(const std::string& name) { return object(name).activeInHierarchy(); }
+
+std::string LocationTest::text(const std::string& name) {
+    engine::GameObject* g = eng().find(name);
+    if (!g) g = &object(name);
+    auto* label = g->getComponent<engine::Label>();
+    if (!label) throw std::runtime_error("'" + name + "' is no label");
+    return label->text;
+}
+
+void LocationTest::tap(const std::string& name) {
+    engine::GameObject* g = eng().find(name);
+    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
+    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
+}
+
+void LocationTest::press(const std::string& name) {
+    engine::GameObject* g = eng().find(name);
+    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
+    if (!eng().service<engine::EventSystem>().press(*g)) throw std::runtime_error("'" + name + "' cannot be pressed");
+}
+
+void LocationTest::release(const std::string& name) {
+    engine::GameObject* g = eng().findIncludingInactive(name);
+    if (!g) throw std::runtime_error("no widget named '" + name + "'");
+    eng().service<engine::EventSystem>().release(*g);
+}
+
+engine::GameObject* LocationTest::car() {
+    for (engine::GameObject* g : eng().findAllWithTag("car"))
+        if (!g->isDestroyQueued()) return g;
+    return nullptr;
+}
+
+}  // namespace location_test

@@ -1,0 +1,82 @@
+#include "garage_fixture.h"
+
+#include "content/game_content.h"
+#include "content/garage/garage_scene.h"
+#include "engine/platform/data_folder.h"
+#include "engine/vehicle/vehicle_global_settings.h"
+#include "game/ads/ovaroAdsCore.h"
+#include "game/common/car_key.h"
+#include "game/state/catalogue.h"
+#include "support/run_game.h"
+
+namespace testing_support {
+
+void GarageTest::SetUp() {
+    EngineTest::SetUp();
+    dataDir = makeTempDir("slipangle-garage");
+    engine::DataFolder::setPersistentRoot(dataDir);
+    content::registerResources(eng());
+    content::registerAdPlacements(eng());
+    for (const std::string& key : game::catalogueKeys()) {
+        eng().resources().addTemplate(game::carTemplatePath(key), [key] {
+            auto car = std::make_unique<engine::GameObject>(key);
+            car->tag = "car";
+            car->addComponent<previewCarStub>()->key = key;
+            return car;
+        });
+    }
+    eng().addScene({"Starting Scene", [](engine::Scene&) {}});
+    eng().addScene({"Garage", &content::buildGarageScene});
+    for (const char* name : content::kLocationScenes) eng().addScene({name, [](engine::Scene&) {}});
+    eng().loadSceneNow(0);
+    createPersistentObjects();
+}
+
+void GarageTest::TearDown() {
+    engine::VehicleGlobalSettings::automaticGear = true;
+    engine::DataFolder::setPersistentRoot({});
+    EngineTest::TearDown();
+}
+
+void GarageTest::createPersistentObjects() {
+    engine::GameObject* c = eng().createObject("core");
+    eng().dontDestroyOnLoad(c);
+    c->addComponent<game::core>();
+    engine::GameObject* ads = eng().createObject("ovaroAdsCoreObject");
+    eng().dontDestroyOnLoad(ads);
+    ads->addComponent<game::ovaroAdsCore>();
+}
+
+void GarageTest::openGarage() {
+    eng().loadSceneNow(1);
+    frames(1);
+}
+
+engine::GameObject& GarageTest::object(const std::string& name) {
+    engine::GameObject* g = eng().findIncludingInactive(name);
+    if (!g) throw std::runtime_error("no object named '" + name + "'");
+    return *g;
+}
+
+void GarageTest::tap(const std::string& name) {
+    engine::GameObject* g = eng().find(name);
+    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
+    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
+}
+
+std::string GarageTest::text(const std::string& name) {
+    auto* label = object(name).getComponent<engine::Label>();
+    if (!label) throw std::runtime_error("'" + name + "' is no label");
+    return label->text;
+}
+
+bool GarageTest::shown(const std::string& name) { return object(name).activeInHierarchy(); }
+
+std::string GarageTest::previewedCar() {
+    std::string key;
+    for (engine::GameObject* car : eng().findAllWithTag("car"))
+        if (!car->isDestroyQueued()) key = car->getComponent<previewCarStub>()->key;
+    return key;
+}
+
+}  // namespace testing_support

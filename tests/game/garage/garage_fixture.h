@@ -1,0 +1,50 @@
+// A garage scene on a fresh engine: the game state with a save folder of its own, the advertising
+// controller, the car-setup resources and a stand-in template for every car key (tagged "car",
+// it writes its key into the game state's visible car when it wakes, as a real car does).
+#pragma once
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "game/garage/garage_ui.h"
+#include "game/state/core.h"
+#include "support/engine_fixture.h"
+
+namespace testing_support {
+
+/// Stand-in for a car template's specification component.
+class previewCarStub : public engine::Component {
+public:
+    std::string key;  ///< car key of the template
+    /// Records the key as the visible car.
+    void awake() override { game::core::Instance()->visible_car = key; }
+};
+
+class GarageTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// Creates the persistent objects (game state, advertising controller).
+    void createPersistentObjects();
+    /// Builds and loads the garage scene.
+    void openGarage();
+    /// The game state.
+    game::core& state() { return *game::core::Instance(); }
+    /// The garage screen.
+    game::garage_ui& ui() { return *game::garage_ui::Instance(); }
+    /// The object named `name` (active or not); fails the test when absent.
+    engine::GameObject& object(const std::string& name);
+    /// Taps the widget named `name` as a script does; fails the test when it is not tappable.
+    void tap(const std::string& name);
+    /// The text of the label named `name`.
+    std::string text(const std::string& name);
+    /// True when the object named `name` is active in the hierarchy.
+    bool shown(const std::string& name);
+    /// Key of the car standing in the scene (empty when none).
+    std::string previewedCar();
+    /// The save folder of this case.
+    std::string dataDir;
+};
+
+}  // namespace testing_support

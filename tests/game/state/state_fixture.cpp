@@ -1,0 +1,127 @@
+#include "state_fixture.h"
+
+#include <cstdlib>
+
+#include "content/game_content.h"
+#include "engine/platform/save_password.h"
+#include "game/common/statics.h"
+#include "game/state/save_cipher.h"
+#include "game/state/save_format.h"
+
+namespace state_test {
+
+const std::vector<std::string> kGameDataKeys = {
+    "wallet", "current_car", "purchased_cars", "purchased_maps", "fuji_mount_purchased_configs",
+    "ravik_city_purchased_configs", "velocity_hill_purchased_configs", "driftSchool_purchased_configs",
+    "isGyro", "isUiButtons", "isAutomaticGear", "graphicsQualityLevel", "screenPercentRes", "treesValue",
+    "frameRate", "generalVolume", "gyroSensetive"};
+
+const std::vector<std::string> kPerCarKeys = {
+    "frontTrackWidth_Data", "rearTrackWidth_Data", "frontSuspensionsDistance_Data",
+    "rearSuspensionsDistance_Data", "frontCamberAngle_Data", "rearCamberAngle_Data",
+    "frontSuspensionsSpring_Data", "rearSuspensionsSpring_Data", "frontSuspensionsDamping_Data",
+    "rearSuspensionsDamping_Data", "brakeTorque_Data", "maxSteerAngle_Data", "steeringSensetivity_Data",
+    "antiRollFrontHorizontal_Data", "antiRollRearHorizontal_Data", "carColors_Data", "wheelsOnCars_Data",
+    "wheelsColorOnCars_Data"};
+
+void StateTest::SetUp() {
+    EngineTest::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-state-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    engine::DataFolder::setPersistentRoot(root);
+}
+
+void StateTest::TearDown() {
+    checkLogHasNoPassword();
+    EngineTest::TearDown();
+    std::filesystem::remove_all(root);
+}
+
+void StateTest::checkLogHasNoPassword() {
+    const std::string password(engine::savePassword());
+    for (const auto& line : engine_->log().lines()) EXPECT_EQ(line.find(password), std::string::npos) << line;
+}
+
+game::core& StateTest::wake(bool withAssets) {
+    if (withAssets) content::registerResources(*engine_);
+    loadEmptyScene();
+    engine::GameObject* object = engine_->createObject("core");
+    game::core* state = object->addComponent<game::core>();
+    engine_->dontDestroyOnLoad(object);
+    return *state;
+}
+
+void StateTest::restart() {
+    checkLogHasNoPassword();
+    engine_.reset();
+    game::resetAllStatics();
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->log().setSink(nullptr);
+}
+
+game::SaveDocument StateTest::document(const std::string& name) const {
+    return game::SaveDocument::parse(plainText(name));
+}
+
+std::vector<std::string> StateTest::keys(const std::string& name) const {
+    std::vector<std::string> out;
+    const game::SaveDocument doc = document(name);
+    for (const auto& m : doc.members()) out.push_back(m.key);
+    return out;
+}
+
+std::string StateTest::plainText(const std::string& name) const {
+    return game::openSaveBytes(engine::DataFolder(root).read(name), std::string(engine::savePassword()));
+}
+
+void StateTest::writePlain(const std::string& text, const std::string& name) const {
+    engine::DataFolder(root).write(name, game::sealSaveText(text, std::string(engine::savePassword())));
+}
+
+void StateTest::patchFile(const std::function<void(std::vector<game::SaveMember>&)>& edit) const {
+    std::vector<game::SaveMember> members = document().members();
+    edit(members);
+    std::string text = "{";
+    for (const auto& m : members) {
+        if (text.size() > 1) text += ',';
+        text += game::quoteSaveString(m.key) + ":{";
+        if (m.typeTag) text += "\"__type\":" + game::quoteSaveString(*m.typeTag) + ",";
+        text += "\"value\":" + m.valueText + "}";
+    }
+    writePlain(text + "}");
+}
+
+void StateTest::setValueText(const std::string& key, const std::string& valueText) const {
+    patchFile([&](std::vector<game::SaveMember>& members) {
+        for (auto& m : members)
+            if (m.key == key) m.valueText = valueText;
+    });
+}
+
+void StateTest::dropKey(const std::string& key) const {
+    patchFile([&](std::vector<game::SaveMember>& members) {
+        std::erase_if(members, [&](const game::SaveMember& m) { return m.key == key; });
+    });
+}
+
+std::string StateTest::bytesOf(const std::string& name) const {
+    engine::Bytes b = engine::DataFolder(root).read(name);
+    return std::string(b.begin(), b.end());
+}
+
+std::filesystem::file_time_type StateTest::mtimeOf(const std::string& name) const {
+    return std::filesystem::last_write_time(root / name);
+}
+
+std::set<std::string> StateTest::listing() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(root)) names.insert(e.path().filename().string());
+    return names;
+}
+
+game::SaveStore StateTest::store() const {
+    return game::SaveStore(engine::DataFolder(root), "save.kx3", std::string(engine::savePassword()));
+}
+
+}  // namespace state_test
