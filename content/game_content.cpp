@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/cars/car_templates.h"
 #include "content/garage/garage_scene.h"
 #include "content/scene_flow/loading_panel.h"
 #include "content/start_scene.h"
@@ -23,6 +24,7 @@ void buildBareScene(engine::Scene& scene) {
 void registerResources(engine::Engine& engine) {
     registerLoadingPanel(engine.resources());
     game::registerCarSetupAssets(engine.resources(), SLIPANGLE_ASSETS_DIR);
+    registerCarTemplates(engine.resources());
 }
 
 void registerAdPlacements(engine::Engine& engine) {

@@ -109,7 +109,10 @@ void buildMapPage(engine::GameObject& canvas, garage_ui& ui) {
     engine::GameObject* configs = uiObject(*page, "configs_panel", {0, 0, 1920, 980});
     configs->setActive(false);
     ui.configs_panel = configs;
-    ui.select_config_label = &uiLabel(*configs, "select_config_label", {460, 900, 1440, 60}, "SELECT CONFIG", 40)->gameObject();
+    // The caption is an object holding its text, so that showing it is one flag a script can read.
+    engine::GameObject* caption = uiObject(*configs, "select_config_label", {460, 900, 1440, 60});
+    uiLabel(*caption, "select_config_label_text", {0, 0, 1440, 60}, "SELECT CONFIG", 40);
+    ui.select_config_label = caption;
     for (const game::mapRow& map : catalogue) buildConfigList(*configs, ui, map);
     engine::GameObject* choice = &uiImage(*configs, "selected_map_and_config_label", {460, 130, 1000, 80}, kCardColour)->gameObject();
     ui.selected_map_and_config_label = choice;

@@ -1,6 +1,7 @@
 #include "content/garage/garage_scene.h"
 
 #include "content/garage/garage_pages.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -18,6 +19,14 @@ using game::garage_ui;
 /// The preview car's stand: the pivot of the orbit camera sits on it.
 const engine::Vector3 kPreviewPose{-5.0f, 0.7f, 4.8f};
 
+/// Height of the floor's top. A car at rest stands 3 to 9 cm above the ground under its origin
+/// (the car templates' chassis frame), so with the floor this far under the preview pose a new
+/// preview drops at most a few centimetres and settles at once instead of falling in from high up.
+constexpr float kFloorTop = kPreviewPose.y - 0.09f;
+
+/// Half the floor's size along x and z, metres; the orbit camera never looks past its edge.
+constexpr float kFloorHalf = 15.0f;
+
 std::shared_ptr<engine::Mesh> quadMesh(float halfWidth, float halfDepth) {
     auto m = std::make_shared<engine::Mesh>();
     m->name = "garageQuad";
@@ -28,7 +37,7 @@ std::shared_ptr<engine::Mesh> quadMesh(float halfWidth, float halfDepth) {
     return m;
 }
 
-void addSurface(engine::Scene& scene, const std::string& name, const engine::Vector3& position, const engine::Vector3& euler,
+engine::GameObject* addSurface(engine::Scene& scene, const std::string& name, const engine::Vector3& position, const engine::Vector3& euler,
                 float halfWidth, float halfDepth, const engine::Color& colour) {
     engine::GameObject* g = scene.createRoot(name);
     g->transform().localPosition = position;
@@ -37,12 +46,18 @@ void addSurface(engine::Scene& scene, const std::string& name, const engine::Vec
     auto material = std::make_shared<engine::Material>(name, "Standard");
     material->setColor("_Color", colour);
     g->addComponent<engine::MeshRenderer>()->setSharedMaterial(material);
+    return g;
 }
 
 void buildStand(engine::Scene& scene) {
-    // The floor under the car, a backdrop behind it and a sun; the car stands at the pivot.
-    addSurface(scene, "garageFloor", {kPreviewPose.x, 0.0f, kPreviewPose.z}, {0, 0, 0}, 15, 15, {0.16f, 0.16f, 0.18f, 1});
-    addSurface(scene, "garageBackdrop", {kPreviewPose.x, 6.0f, kPreviewPose.z + 12.0f}, {-90, 0, 0}, 15, 6,
+    // The floor under the car, a backdrop behind it and a sun; the car stands at the pivot. The
+    // floor is a solid box whose top is the drawn surface, so the previewed car rests on it.
+    engine::GameObject* floor = addSurface(scene, "garageFloor", {kPreviewPose.x, kFloorTop, kPreviewPose.z}, {0, 0, 0},
+                                           kFloorHalf, kFloorHalf, {0.16f, 0.16f, 0.18f, 1});
+    auto* slab = floor->addComponent<engine::BoxCollider>();
+    slab->center = {0, -0.5f, 0};
+    slab->size = {2 * kFloorHalf, 1, 2 * kFloorHalf};
+    addSurface(scene, "garageBackdrop", {kPreviewPose.x, kFloorTop + 6.0f, kPreviewPose.z + 12.0f}, {-90, 0, 0}, kFloorHalf, 6,
                {0.08f, 0.09f, 0.12f, 1});
     engine::GameObject* sun = scene.createRoot("garageSun");
     sun->transform().localRotation = engine::Quaternion::euler(50, -30, 0);

@@ -22,43 +22,44 @@ struct sliderEntry {
     const char* caption;                        // what the row shows
     void (tuningCore::*handler)();              // bound to its value change
     const char* handlerName;
+    const char* startText;                      // the label before its handler first runs
 };
 
 const sliderEntry kSuspension[] = {
     {&tuningCore::frontTrackWidth, "frontTrackWidth", &tuningCore::frontTrackWidthText, "frontTrackWidthText", "FRONT TRACK WIDTH, CM",
-     &tuningCore::setFrontTrackWidth, "setFrontTrackWidth"},
+     &tuningCore::setFrontTrackWidth, "setFrontTrackWidth", "0.0"},
     {&tuningCore::rearTrackWidth, "rearTrackWidth", &tuningCore::rearTrackWidthText, "rearTrackWidthText", "REAR TRACK WIDTH, CM",
-     &tuningCore::setRearTrackWidth, "setRearTrackWidth"},
+     &tuningCore::setRearTrackWidth, "setRearTrackWidth", "0.0"},
     {&tuningCore::frontDistance, "frontDistance", &tuningCore::frontDistanceText, "frontDistanceText", "FRONT TRAVEL, CM",
-     &tuningCore::setFrontSuspensionsDistance, "setFrontSuspensionsDistance"},
+     &tuningCore::setFrontSuspensionsDistance, "setFrontSuspensionsDistance", "0"},
     {&tuningCore::rearDistance, "rearDistance", &tuningCore::rearDistanceText, "rearDistanceText", "REAR TRAVEL, CM",
-     &tuningCore::setRearSuspensionsDistance, "setRearSuspensionsDistance"},
+     &tuningCore::setRearSuspensionsDistance, "setRearSuspensionsDistance", "0"},
     {&tuningCore::frontCamberAngel, "frontCamberAngel", &tuningCore::frontCamberAngleText, "frontCamberAngleText", "FRONT CAMBER, DEG",
-     &tuningCore::setFrontCamberAngle, "setFrontCamberAngle"},
+     &tuningCore::setFrontCamberAngle, "setFrontCamberAngle", "0.0"},
     {&tuningCore::rearCamberAngel, "rearCamberAngel", &tuningCore::rearCamberAngleText, "rearCamberAngleText", "REAR CAMBER, DEG",
-     &tuningCore::setRearCamberAngle, "setRearCamberAngle"},
+     &tuningCore::setRearCamberAngle, "setRearCamberAngle", "0.0"},
     {&tuningCore::frontSpring, "frontSpring", &tuningCore::frontSpringText, "frontSpringText", "FRONT SPRING, KN/M",
-     &tuningCore::setFrontSuspensionsSpring, "setFrontSuspensionsSpring"},
+     &tuningCore::setFrontSuspensionsSpring, "setFrontSuspensionsSpring", "0"},
     {&tuningCore::rearSpring, "rearSpring", &tuningCore::rearSpringText, "rearSpringText", "REAR SPRING, KN/M",
-     &tuningCore::setRearSuspensionsSpring, "setRearSuspensionsSpring"},
+     &tuningCore::setRearSuspensionsSpring, "setRearSuspensionsSpring", "0"},
     {&tuningCore::frontDamping, "frontDamping", &tuningCore::frontDampingText, "frontDampingText", "FRONT DAMPER",
-     &tuningCore::setFrontSuspensionsDamping, "setFrontSuspensionsDamping"},
+     &tuningCore::setFrontSuspensionsDamping, "setFrontSuspensionsDamping", "0"},
     {&tuningCore::rearDamping, "rearDamping", &tuningCore::rearDampingText, "rearDampingText", "REAR DAMPER",
-     &tuningCore::setRearSuspensionsDamping, "setRearSuspensionsDamping"},
+     &tuningCore::setRearSuspensionsDamping, "setRearSuspensionsDamping", "0"},
 };
 const sliderEntry kBrakes[] = {
     {&tuningCore::brakeTorqueSlider, "brakeTorqueSlider", &tuningCore::brakeTorqueText, "brakeTorqueText", "BRAKE TORQUE",
-     &tuningCore::setBrakeTorque, "setBrakeTorque"},
+     &tuningCore::setBrakeTorque, "setBrakeTorque", "0"},
 };
 const sliderEntry kSteering[] = {
     {&tuningCore::maxSteerAngleSlider, "maxSteerAngleSlider", &tuningCore::maxSteerAngleText, "maxSteerAngleText", "STEERING ANGLE, DEG",
-     &tuningCore::setMaxSteerAngle, "setMaxSteerAngle"},
+     &tuningCore::setMaxSteerAngle, "setMaxSteerAngle", "0"},
     {&tuningCore::steeringSensetivitySlider, "steeringSensetivitySlider", &tuningCore::steeringSensetivityText,
-     "steeringSensetivityText", "STEERING SENSITIVITY", &tuningCore::setSteeringSensetivity, "setSteeringSensetivity"},
+     "steeringSensetivityText", "STEERING SENSITIVITY", &tuningCore::setSteeringSensetivity, "setSteeringSensetivity", "0.0"},
     {&tuningCore::antiRollFrontHorizontalSlider, "antiRollFrontHorizontalSlider", &tuningCore::antiRollFrontHorizontalText,
-     "antiRollFrontHorizontalText", "FRONT ANTI-ROLL", &tuningCore::setAntiRollFrontHorizontal, "setAntiRollFrontHorizontal"},
+     "antiRollFrontHorizontalText", "FRONT ANTI-ROLL", &tuningCore::setAntiRollFrontHorizontal, "setAntiRollFrontHorizontal", "0"},
     {&tuningCore::antiRollRearHorizontalSlider, "antiRollRearHorizontalSlider", &tuningCore::antiRollRearHorizontalText,
-     "antiRollRearHorizontalText", "REAR ANTI-ROLL", &tuningCore::setAntiRollRearHorizontal, "setAntiRollRearHorizontal"},
+     "antiRollRearHorizontalText", "REAR ANTI-ROLL", &tuningCore::setAntiRollRearHorizontal, "setAntiRollRearHorizontal", "0"},
 };
 
 /// The workshop's area on the right of the screen.
@@ -75,7 +76,9 @@ void sliderRows(engine::GameObject& panel, tuningCore& w, const sliderEntry (&ro
         s->onValueChanged.addPersistentListener(bindingName("tuningCore", r.handlerName),
                                                 std::function<void()>([workshop, handler] { ((*workshop).*handler)(); }));
         w.*r.slider = s;
-        w.*r.label = uiLabel(panel, r.labelName, {600, y, 120, 54}, "", 26, engine::TextAlignment::MiddleRight);
+        // A slider that the first open leaves at its starting value raises no event, so its label
+        // starts with the text of that value.
+        w.*r.label = uiLabel(panel, r.labelName, {600, y, 120, 54}, r.startText, 26, engine::TextAlignment::MiddleRight);
         y -= 60;
     }
 }

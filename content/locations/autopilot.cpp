@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/location/bttn_pressed.h"
+#include "game/location/car_input.h"
 #include "game/location/car_canvas_core.h"
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
@@ -51,11 +52,19 @@ autopilotDriver& autopilotDriver::instance() {
 void autopilotDriver::hold(const std::string& button, bool down) {
     engine::Engine& e = engine::Engine::current();
     auto& events = e.service<engine::EventSystem>();
-    engine::GameObject* widget = e.find(button);
-    if (!widget) return;
-    auto* pressed = widget->getComponent<game::bttn_pressed>();
-    bool held = pressed && pressed->input == 1;
+    game::core_of_location* run = game::core_of_location::Instance();
+    game::car_input* input = run ? run->carInput.get() : nullptr;
+    if (!input) return;
+    game::bttn_pressed* pressed = button == "gas_bttn" ? input->gas_bttn.get()
+                                  : button == "brake_bttn" ? input->brake_bttn.get()
+                                  : button == "left_bttn" ? input->left_bttn.get()
+                                  : button == "right_bttn" ? input->right_bttn.get()
+                                  : input->handbrake_bttn.get();
+    if (!pressed) return;
+    engine::GameObject* widget = &pressed->gameObject();
+    bool held = pressed->input == 1;
     if (down == held) return;
+    if (down && !widget->activeInHierarchy()) return;
     // A button the game let go of (a restart releases every button) is pressed anew.
     events.release(*widget);
     if (down) events.press(*widget);

@@ -2,6 +2,7 @@
 // scene (or a test) decides how to turn it into colliders, renderers and triggers. World
 // coordinates throughout: metres, y up, yaw turning +z toward +x.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,9 +4,16 @@
 // for a spawn pose (so the car faces along the road and the road's slope is the spawn's pitch),
 // the given yaw when it has one, and otherwise the bisector of its two chords; an anchor marked
 // level has no slope along the road (the last metres before a junction, which meet the other road
-// level). Segment boundaries
-// are pinned to anchors with an offset in metres along the road, so that moving an anchor keeps
-// the numbering where it belongs.
+// level). Segment boundaries are pinned to anchors with an offset in metres along the road, so that
+// moving an anchor keeps the numbering where it belongs.
+//
+// The file: {"map", "spawnClearance" (m), "segmentMargin" (m), "roads": [{"name", "width" (m),
+// "anchors": [...]}], "pads": [{"centre": [x, y, z] | "around": config, "shift": [dx, dz],
+// "size": [w, l], "yaw"}], "ground": {"cell", "shoulder", "reach"}, "scenery": [{"kind", "count",
+// "seed"}]}. An anchor is {"p": [x, y, z]}, {"spawn": config, "reverse": true when the road runs
+// against the spawn's heading} or {"at": id} (a road end on another road's anchor: a junction),
+// with optional "id", "yaw" (degrees), "level" and "seg": [[index, offset m], ...]; a pin with
+// index -1 ends the numbering.
 #pragma once
 #include <string>
 #include <vector>

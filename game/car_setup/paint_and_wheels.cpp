@@ -72,13 +72,17 @@ void fitOnNewWheels::fitWheels() {
     generalCarSettings& R = carR();
     if (R.currentWheels == wheelType) return;
     car_specs& S = carS();
-    const auto mesh = engine::Engine::current().resources().load<engine::Mesh>(wheelType->wheelMesh);
+    // The rim models live in the resource store under the preset's mesh name, as the applier
+    // and the car templates find them.
+    engine::Mesh* model = engine::Engine::current().resources().load<engine::Mesh>(wheelType->wheelMesh);
+    if (!model) throw std::runtime_error("no wheel model " + wheelType->wheelMesh);
+    if (!wheelType->wheelColor) throw std::runtime_error(wheelType->wheelName + " has no rim paint");
     for (auto* wheel : {&S.fl_obj, &S.fr_obj, &S.rl_obj, &S.rr_obj}) {
         auto* filter = (*wheel)->getComponent<engine::MeshFilter>();
         if (!filter) throw std::runtime_error("a wheel object has no mesh filter");
-        if (mesh) filter->mesh = std::shared_ptr<engine::Mesh>(std::shared_ptr<engine::Mesh>{}, mesh);
+        filter->setStoreMesh(model);
     }
-    if (wheelType->wheelColor) paintRims(S, *wheelType->wheelColor);
+    paintRims(S, *wheelType->wheelColor);
     R.currentWheels = wheelType;  // the rim paint shown is the set's own; the record's stays
     workshop().checkWheelsOnSet();
 }
@@ -105,10 +109,11 @@ void tuningCore::checkColorOnSet() {
     const std::string& key = S.car_specs_name;
     const carPaintCore* body = S.currentBodyColor;
     const carPaintCore* rims = carR().currentWheelsColor;
-    if (objToBuy == "body" && body && G.carColors_Data.at(key) != body->colorName) {
+    // Each test looks its table up first, so a car without an entry fails here whatever the tab.
+    if (G.carColors_Data.at(key) != (body ? body->colorName : std::string()) && objToBuy == "body" && body) {
         buyBttnForGarage->setActive(true);
         buyBttnForGarageText->text = "PAINT FOR " + plainCreditsText(body->price);
-    } else if (objToBuy == "rims" && rims && G.wheelsColorOnCars_Data.at(key) != rims->colorName) {
+    } else if (G.wheelsColorOnCars_Data.at(key) != (rims ? rims->colorName : std::string()) && objToBuy == "rims" && rims) {
         buyBttnForGarage->setActive(true);
         buyBttnForGarageText->text = "PAINT FOR " + plainCreditsText(rims->price);
     } else {

@@ -91,12 +91,7 @@ void WindowTest::SetUp() {
     engine::resetAllStatics();
     engine_ = std::make_unique<engine::Engine>();
     engine_->log().setSink(nullptr);
-    engine::WindowSettings s;
-    s.width = kWidth;
-    s.height = kHeight;
-    s.title = "slipangle test";
-    s.sound = false;
-    window_ = std::make_unique<engine::GameWindow>(*engine_, s);
+    window_ = std::make_unique<engine::GameWindow>(*engine_, settings_);
     window_->keepPictures(true);
 }
 

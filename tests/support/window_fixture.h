@@ -27,7 +27,7 @@ struct Rgb {
 /// The fresh engine and the window.
 class WindowTest : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 640;   ///< window width, pixels
+    static constexpr int kWidth = 640;   ///< window width, pixels (the picture helpers assume it)
     static constexpr int kHeight = 360;  ///< window height, pixels
 
     void SetUp() override;
@@ -55,6 +55,8 @@ protected:
     /// Pushes a mouse movement to window point (x, y) with the left button held.
     static void pushMouseMove(int x, int y);
 
+    /// How the window opens; a derived fixture may change it in its constructor.
+    engine::WindowSettings settings_{kWidth, kHeight, "slipangle test", false};
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::GameWindow> window_;
 };

@@ -131,7 +131,7 @@ SceneRenderer::SceneRenderer() {
         {kAttrModel0 + 2, "aModel2"}, {kAttrModel0 + 3, "aModel3"}};
     lit_ = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, meshAttrs);
     depth_ = std::make_unique<Program>(kMeshVertexShader, kDepthFragmentShader, meshAttrs);
-    sky_ = std::make_unique<Program>(kFullscreenVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
+    sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
     copy_ = std::make_unique<Program>(kFullscreenVertexShader, kCopyFragmentShader, std::vector<std::pair<int, const char*>>{});
     gl::GenVertexArrays(1, &emptyVao_);
@@ -163,6 +163,7 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
             gl::Uniform1f(program.loc("uSmooth"), s.smoothness);
             gl::Uniform1f(program.loc("uMetal"), s.metal);
             gl::Uniform1f(program.loc("uSpecScale"), s.specularScale);
+            gl::Uniform1f(program.loc("uExponent"), std::exp2(1.0f + 10.0f * s.smoothness));
         }
         gl::BindVertexArray(b.mesh->vao);
         gl::BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -297,21 +298,7 @@ void SceneRenderer::render(int width, int height, long frame) {
             gl::Viewport(0, 0, width, height);
         }
 
-        if (first) {
-            gl::Disable(GL_DEPTH_TEST);
-            gl::DepthMask(GL_FALSE);
-            gl::Disable(GL_BLEND);
-            sky_->use();
-            setMat4(*sky_, "uInvViewProj", inverse(viewProj));
-            setVec3(*sky_, "uSunDir", sun.direction);
-            setVec3(*sky_, "uSunColor", sun.color);
-            setVec3(*sky_, "uSkyZenith", zenith);
-            setVec3(*sky_, "uSkyHorizon", horizon);
-            setVec3(*sky_, "uGround", ground);
-            gl::BindVertexArray(emptyVao_);
-            gl::DrawArrays(GL_TRIANGLES, 0, 3);
-            gl::BindVertexArray(0);
-        } else {
+        if (!first) {
             gl::DepthMask(GL_TRUE);
             gl::Clear(GL_DEPTH_BUFFER_BIT);
         }
@@ -361,6 +348,25 @@ void SceneRenderer::render(int width, int height, long frame) {
         gl::Disable(GL_CULL_FACE);
         gl::Disable(GL_BLEND);
         drawBatches(*lit_, opaque, true);
+        if (first) {
+            // The sky after the solid scene, on the far plane: the depth test leaves it only the
+            // pixels nothing covers.
+            gl::DepthFunc(GL_LEQUAL);
+            gl::DepthMask(GL_FALSE);
+            sky_->use();
+            setMat4(*sky_, "uInvViewProj", inverse(viewProj));
+            setVec3(*sky_, "uSunDir", sun.direction);
+            setVec3(*sky_, "uSunColor", sun.color);
+            setVec3(*sky_, "uSkyZenith", zenith);
+            setVec3(*sky_, "uSkyHorizon", horizon);
+            setVec3(*sky_, "uGround", ground);
+            gl::BindVertexArray(emptyVao_);
+            gl::DrawArrays(GL_TRIANGLES, 0, 3);
+            gl::BindVertexArray(0);
+            gl::DepthFunc(GL_LESS);
+            gl::DepthMask(GL_TRUE);
+            lit_->use();
+        }
         if (!clear.empty()) {
             gl::Enable(GL_BLEND);
             gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

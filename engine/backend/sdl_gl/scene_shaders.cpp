@@ -27,6 +27,7 @@ void main() {
 // Lighting: a hemisphere of sky and ground light, the sun with its shadow, a highlight whose
 // sharpness follows the smoothness, and a reflection of the sky whose strength follows the metal
 // share and the highlight factor (the paint's power, multiply and smoothness arrive as these).
+// Kept lean: on a software rasteriser this shader is most of the frame.
 const char* const kMeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -42,6 +43,7 @@ uniform vec3 uEmission;
 uniform float uSmooth;
 uniform float uMetal;
 uniform float uSpecScale;
+uniform float uExponent;
 uniform sampler2DShadow uShadow;
 uniform int uShadowOn;
 uniform int uShadowRadius;
@@ -50,49 +52,44 @@ uniform float uFogStart;
 uniform float uFogEnd;
 out vec4 oColor;
 
-vec3 sky(vec3 d) {
-    float t = clamp(d.y, 0.0, 1.0);
-    vec3 c = mix(uSkyHorizon, uSkyZenith, pow(t, 0.6));
-    return d.y < 0.0 ? mix(uSkyHorizon, uGround, clamp(-d.y * 3.0, 0.0, 1.0)) : c;
-}
-
 float shadowAt() {
-    if (uShadowOn == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float ref = p.z - 0.0015;
+    if (uShadowRadius == 0) return texture(uShadow, vec3(p.xy, ref));
     float sum = 0.0;
-    float n = 0.0;
-    for (int y = -uShadowRadius; y <= uShadowRadius; ++y)
-        for (int x = -uShadowRadius; x <= uShadowRadius; ++x) {
-            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0015));
-            n += 1.0;
-        }
-    return sum / n;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel, ref));
+    return sum / 9.0;
 }
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCamPos - vWorld);
-    if (dot(n, v) < 0.0) n = -n;  // meshes are lit from whichever side faces the eye
+    vec3 toEye = uCamPos - vWorld;
+    float dist = length(toEye);
+    vec3 v = toEye / dist;
+    float ndv = dot(n, v);
+    if (ndv < 0.0) { n = -n; ndv = -ndv; }  // meshes are lit from whichever side faces the eye
     vec3 l = -uSunDir;
     float ndl = max(dot(n, l), 0.0);
-    float sh = ndl > 0.0 ? shadowAt() : 1.0;
-    vec3 ambient = mix(uGround, uSkyZenith, n.y * 0.5 + 0.5) * 0.6;
+    float sh = (uShadowOn != 0 && ndl > 0.0) ? shadowAt() : 1.0;
     vec3 base = uBase.rgb;
-    vec3 diffuse = base * (ambient + uSunColor * ndl * sh) * (1.0 - 0.65 * uMetal);
-    vec3 h = normalize(l + v);
-    float exponent = exp2(1.0 + 10.0 * uSmooth);
-    vec3 tint = mix(vec3(1.0), base, uMetal);
-    vec3 spec = tint * uSunColor * pow(max(dot(n, h), 0.0), exponent) * uSpecScale * uSmooth * sh * step(0.0, ndl) * 2.0;
-    float ndv = max(dot(n, v), 0.0);
-    float f0 = mix(0.04, 0.9, uMetal);
-    float fresnel = f0 + (1.0 - f0) * pow(1.0 - ndv, 5.0);
-    vec3 env = sky(reflect(-v, n)) * tint * fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8;
-    vec3 color = diffuse + spec + env + uEmission;
-    float dist = length(uCamPos - vWorld);
-    float fog = smoothstep(uFogStart, uFogEnd, dist);
-    color = mix(color, uSkyHorizon, fog);
-    oColor = vec4(color, uBase.a);
+    vec3 ambient = mix(uGround, uSkyZenith, n.y * 0.5 + 0.5) * 0.6;
+    vec3 color = base * (ambient + uSunColor * (ndl * sh)) * (1.0 - 0.65 * uMetal) + uEmission;
+    if (uSpecScale * uSmooth > 0.01) {
+        vec3 tint = mix(vec3(1.0), base, uMetal);
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), uExponent) * uSpecScale * uSmooth * sh * 2.0;
+        float k = 1.0 - ndv;
+        float k2 = k * k;
+        float f0 = mix(0.04, 0.9, uMetal);
+        float fresnel = f0 + (1.0 - f0) * k2 * k2 * k;
+        vec3 r = reflect(-v, n);
+        vec3 env = r.y > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(r.y)) : mix(uSkyHorizon, uGround, min(-r.y * 3.0, 1.0));
+        color += tint * (uSunColor * spec + env * (fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8));
+    }
+    float fog = clamp((dist - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    oColor = vec4(mix(color, uSkyHorizon, fog * fog * (3.0 - 2.0 * fog)), uBase.a);
 }
 )";
 
@@ -112,6 +109,15 @@ void main() {
 }
 )";
 
+const char* const kSkyVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);  // on the far plane: only where nothing was drawn
+}
+)";
+
 const char* const kSkyFragmentShader = R"(#version 330 core
 in vec2 vUv;
 uniform mat4 uInvViewProj;
@@ -125,11 +131,10 @@ void main() {
     vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
     vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
     vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
-    float t = clamp(d.y, 0.0, 1.0);
-    vec3 c = mix(uSkyHorizon, uSkyZenith, pow(t, 0.6));
-    if (d.y < 0.0) c = mix(uSkyHorizon, uGround, clamp(-d.y * 3.0, 0.0, 1.0));
+    vec3 c = d.y > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(d.y)) : mix(uSkyHorizon, uGround, min(-d.y * 3.0, 1.0));
     float s = max(dot(d, -uSunDir), 0.0);
-    c += uSunColor * (pow(s, 900.0) * 2.0 + pow(s, 12.0) * 0.12);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+    c += uSunColor * (step(0.9995, s) * 2.0 + s16 * 0.1);
     oColor = vec4(c, 1.0);
 }
 )";

@@ -15,6 +15,8 @@ extern const char* const kMeshFragmentShader;
 extern const char* const kDepthFragmentShader;
 /// Full-screen triangle vertex shader (sky, blur, copy).
 extern const char* const kFullscreenVertexShader;
+/// Full-screen triangle on the far plane, for the sky.
+extern const char* const kSkyVertexShader;
 /// Sky gradient with the sun.
 extern const char* const kSkyFragmentShader;
 /// One direction of a separable Gaussian blur.

@@ -52,6 +52,9 @@ void LocationTest::open(const std::string& map, const std::string& config, const
     state().selected_map = map;
     state().selected_config = config;
     state().current_car = carKey;
+    // Every way into a location (the garage's START, a retry's return) runs at time scale 1; a
+    // finish left the previous case's scene at 0.
+    eng().timeScale = 1;
     eng().loadScene(map);
     frames(1);
 }

@@ -65,11 +65,11 @@ std::string twinOf(const std::string& name) {
 
 Vector3 forwardOf(const spawnPose& s) { return s.rotation * Vector3{0, 0, 1}; }
 
-// segments (of `only`) whose trigger holds `p`
-std::set<int> segmentsAt(const trackData& t, const Vector3& p, const std::set<int>* only = nullptr) {
+// segments whose trigger holds `p`
+std::set<int> segmentsAt(const trackData& t, const Vector3& p) {
     std::set<int> in;
     for (const auto& s : t.segments)
-        if ((!only || only->count(s.index)) && s.contains(p)) in.insert(s.index);
+        if (s.contains(p)) in.insert(s.index);
     return in;
 }
 
@@ -141,8 +141,10 @@ TEST_P(NetworkTrack, EachConfigDrivesItsAllowedSegmentsAsOneChain) {
         float along = 0;
         for (std::size_t i = 0; i < c.path.size() && along <= c.finishDistance; ++i) {
             if (i) along += engine::distance(c.path[i - 1], c.path[i]);
-            std::set<int> in = segmentsAt(b.data, c.path[i] + Vector3{0, 0.5f, 0}, &allowed);
+            // every segment the line touches is allowed (any other one would put the car off track)
+            std::set<int> in = segmentsAt(b.data, c.path[i] + Vector3{0, 0.5f, 0});
             for (int seg : in) {
+                ASSERT_TRUE(allowed.count(seg)) << "segment " << seg << " touches the line at " << along << " m";
                 ASSERT_LE(std::abs(rank[seg] - current), 1) << "segment " << seg << " touches the line at " << along << " m";
                 current = std::max(current, rank[seg]);
             }

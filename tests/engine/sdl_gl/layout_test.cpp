@@ -35,9 +35,11 @@ TEST(RenderProfile, EachPlayerLevelAddsSomethingVisible) {
     EXPECT_EQ(low.shadowMapSize, 0);
     EXPECT_GT(medium.shadowMapSize, 0) << "medium brings shadows";
     EXPECT_GT(medium.drawDistanceFactor, low.drawDistanceFactor);
-    EXPECT_GT(high.shadowMapSize, medium.shadowMapSize);
-    EXPECT_GT(high.shadowFilterRadius, medium.shadowFilterRadius) << "high softens them";
+    EXPECT_GT(high.shadowMapSize, medium.shadowMapSize) << "high sharpens them";
+    EXPECT_GT(high.shadowRange, medium.shadowRange) << "and casts them farther";
+    EXPECT_GT(high.drawDistanceFactor, medium.drawDistanceFactor);
     EXPECT_GT(ultra.msaaSamples, 0) << "ultra smooths edges";
+    EXPECT_GT(ultra.shadowFilterRadius, high.shadowFilterRadius) << "and softens shadows";
     EXPECT_EQ(high.msaaSamples, 0);
     EXPECT_EQ(renderProfileFor(-3).shadowMapSize, renderProfileFor(0).shadowMapSize);
     EXPECT_EQ(renderProfileFor(99).msaaSamples, ultra.msaaSamples);

@@ -5,6 +5,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/ads/ovaroAdsCore.h"
+#include "game/car_setup/car_specs.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 #include "support/run_game.h"
@@ -17,7 +18,7 @@ void GarageTest::SetUp() {
     engine::DataFolder::setPersistentRoot(dataDir);
     content::registerResources(eng());
     content::registerAdPlacements(eng());
-    for (const std::string& key : game::catalogueKeys()) {
+    for (const std::string& key : stubCars ? game::catalogueKeys() : std::vector<std::string>{}) {
         eng().resources().addTemplate(game::carTemplatePath(key), [key] {
             auto car = std::make_unique<engine::GameObject>(key);
             car->tag = "car";
@@ -75,7 +76,9 @@ bool GarageTest::shown(const std::string& name) { return object(name).activeInHi
 std::string GarageTest::previewedCar() {
     std::string key;
     for (engine::GameObject* car : eng().findAllWithTag("car"))
-        if (!car->isDestroyQueued()) key = car->getComponent<previewCarStub>()->key;
+        if (car->isDestroyQueued()) continue;
+        else if (auto* stub = car->getComponent<previewCarStub>()) key = stub->key;
+        else if (auto* specs = car->getComponent<game::car_specs>()) key = specs->car_specs_name;
     return key;
 }
 

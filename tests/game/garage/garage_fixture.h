@@ -1,6 +1,7 @@
 // A garage scene on a fresh engine: the game state with a save folder of its own, the advertising
-// controller, the car-setup resources and a stand-in template for every car key (tagged "car",
-// it writes its key into the game state's visible car when it wakes, as a real car does).
+// controller, the car-setup resources and, unless a case asks for the real car templates, a
+// stand-in template for every car key (tagged "car", it writes its key into the game state's
+// visible car when it wakes, as a real car does).
 #pragma once
 #include <string>
 
@@ -45,6 +46,9 @@ protected:
     std::string previewedCar();
     /// The save folder of this case.
     std::string dataDir;
+    /// When true (the default) every car key gets a light stand-in template; a fixture that needs
+    /// the real cars (wheel colliders, records, paint) sets it false in its constructor.
+    bool stubCars = true;
 };
 
 }  // namespace testing_support

@@ -194,7 +194,8 @@ TEST_F(WidgetsTest, RenderOverlayLogsMemoryEveryFrameAndDiesWithItsScene) {
     engine_->loadScene(1);
     frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(engine_->service<engine::ImmediateGui>().labels().empty());
+    frames(1);
+    EXPECT_TRUE(engine_->service<engine::ImmediateGui>().labels().empty()) << "no label once it is gone";
 }
 
 }  // namespace

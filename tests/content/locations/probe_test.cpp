@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include "content/locations/autopilot.h"
+#include "game/location/config_timer.h"
+#include "location_fixture.h"
+namespace location_test {
+namespace {
+class Probe : public LocationTest {};
+TEST_F(Probe, Drive) {
+    const char* map = std::getenv("PROBE_MAP");
+    const char* config = std::getenv("PROBE_CONFIG");
+    if (!map || !config) GTEST_SKIP();
+    open(map, config, std::getenv("PROBE_CAR") ? std::getenv("PROBE_CAR") : "hachiroku_stage_3_racing");
+    {
+        std::size_t comps = 0, objs = 0;
+        std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& g) { ++objs; comps += g.components().size(); for (auto& ch : g.children()) walk(*ch); };
+        for (auto& r : eng().activeScene()->roots()) { std::size_t c0 = comps; walk(*r); std::printf("root %s: %zu comps\n", r->name.c_str(), comps - c0); }
+        std::printf("objects %zu components %zu\n", objs, comps);
+    }
+    auto& pilot = content::autopilotDriver::instance();
+    pilot.engaged = true;
+    auto t0 = std::chrono::steady_clock::now();
+    float limit = std::getenv("PROBE_SECONDS") ? std::atof(std::getenv("PROBE_SECONDS")) : 60;
+    for (int f = 0; f < limit * 60; ++f) {
+        frames(1);
+        if (f % 60 == 0) {
+            auto* c = car();
+            auto p = c->transform().position();
+            std::printf("t=%.1f prog=%.1f pos=(%.1f,%.1f,%.1f) timer=%.2f run=%d off=%d label=%d\n", f / 60.0f, pilot.progress(), p.x, p.y, p.z,
+                        run().configTimer->time_counter, run().configTimer->timer_running, run().isOutTrajectory, shown("out_trajectory_label"));
+        }
+        if (shown("finish_panel")) { std::printf("finished %.2f\n", run().total_time); break; }
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    std::printf("wall %.3f s\n", std::chrono::duration<double>(t1 - t0).count());
+    for (auto& l : eng().log().lines()) if (l.find("Exception") != std::string::npos) std::printf("%s\n", l.c_str());
+}
+}  // namespace
+}  // namespace location_test
