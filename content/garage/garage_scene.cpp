@@ -17,7 +17,7 @@ namespace {
 using game::garage_ui;
 
 /// The preview car's stand: the pivot of the orbit camera sits on it.
-const engine::Vector3 kPreviewPose{-5.0f, 0.7f, 4.8f};
+constexpr engine::Vector3 kPreviewPose{-5.0f, 0.7f, 4.8f};
 
 /// Height of the floor's top. A car at rest stands 3 to 9 cm above the ground under its origin
 /// (the car templates' chassis frame), so with the floor this far under the preview pose a new

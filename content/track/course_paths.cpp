@@ -165,7 +165,9 @@ std::vector<configCourse> buildCourses(const trackLayout& layout, const std::vec
         cost[start] = 0;
         open.push({0.0f, start});
         while (!open.empty()) {
-            auto [c, id] = open.top();
+            // Plain copies: clang 14 does not let lambdas capture structured bindings.
+            const float c = open.top().first;
+            const std::size_t id = open.top().second;
             open.pop();
             if (c > cost[id]) continue;
             node n = net.at(id);

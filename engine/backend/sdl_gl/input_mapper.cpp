@@ -69,8 +69,11 @@ GameObject* pressTarget(GameObject* hit) {
 
 }  // namespace
 
-InputMapper::~InputMapper() {
+InputMapper::~InputMapper() { closeControllers(); }
+
+void InputMapper::closeControllers() {
     for (auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+    controllers_.clear();
 }
 
 void InputMapper::handle(const SDL_Event& e, const ToRender& toRender, const Intercept& intercept) {

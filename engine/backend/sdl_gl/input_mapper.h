@@ -47,6 +47,8 @@ public:
     bool isPressed(const GameObject& object) const;
     /// Number of game controllers open.
     std::size_t controllerCount() const { return controllers_.size(); }
+    /// Closes every open controller (before the controller system shuts down).
+    void closeControllers();
 
 private:
     void wantHeld(std::set<std::string>& names, float& steer) const;

@@ -80,6 +80,7 @@ GameWindow::Impl::~Impl() {
     batch.reset();
     font.reset();
     audio.reset();
+    input.closeControllers();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);

@@ -4,17 +4,20 @@
 #include "engine/physics/wheel_collider.h"
 namespace testing_support {
 TEST_F(CarSceneTest, DebugOne) {
+    game::core::is_garage = false;
     const char* key = getenv("CARKEY") ? getenv("CARKEY") : "hachiroku";
     engine::GameObject* car = spawn(key);
     auto& c = controllerOf(*car);
-    for (int i = 0; i < 200; ++i) {
+    physicsSeconds(1);
+    c.gasInput = 1;
+    float t100 = -1;
+    for (int i = 0; i < 1500; ++i) {
         frames(1, 0.02f);
-        if (i % 10 == 0 || i > 140) {
-            auto* rb = car->getComponent<engine::Rigidbody>();
-            std::printf("t=%.2f y=%.4f vy=%.4f rest=%d comp=%.4f %.4f %.4f %.4f up=%.4f contacts=%d\n", 0.02*(i+1), car->transform().position().y, rb->velocity().y, c.atRest(),
-              c.wheel(0).wheelCollider->state.compression, c.wheel(1).wheelCollider->state.compression, c.wheel(2).wheelCollider->state.compression, c.wheel(3).wheelCollider->state.compression,
-              car->transform().up().y, rb->world()->contactCount(rb->body()));
-        }
+        if (t100 < 0 && c.speed() >= 100) t100 = 0.02f * (i + 1);
+        if (i % 25 == 0)
+            std::printf("t=%.2f v=%.1f gear=%d rpm=%.0f slipRR=%.3f fslipRR=%.3f w=%.1f\n", 0.02*(i+1), c.speed(), c.currentGear(), c.currentEngineRpm(),
+              c.rearRightWheel.wheelCollider->state.hit.sidewaysSlip, c.rearRightWheel.wheelCollider->state.hit.forwardSlip, c.rearRightWheel.wheelCollider->state.angularVelocity);
     }
+    std::printf("0-100 %.2f s\n", t100);
 }
 }

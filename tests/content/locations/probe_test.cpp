@@ -36,7 +36,7 @@ TEST_F(Probe, Drive) {
     }
     auto t1 = std::chrono::steady_clock::now();
     std::printf("wall %.3f s\n", std::chrono::duration<double>(t1 - t0).count());
-    for (auto& l : eng().log().lines()) if (l.find("Exception") != std::string::npos) std::printf("%s\n", l.c_str());
+    for (auto& l : eng().log().lines()) if (l.find("Exception") != std::string::npos || l.find("DEBUG") != std::string::npos) std::printf("%s\n", l.c_str());
 }
 }  // namespace
 }  // namespace location_test
