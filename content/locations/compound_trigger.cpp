@@ -43,7 +43,7 @@ void compoundTrigger::raise(engine::Collider& other, bool enter) {
     for (auto& ref : targets) {
         engine::Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        engine::guarded(c->typeName() + (enter ? ".onTriggerEnter" : ".onTriggerExit"),
+        c->guard(enter ? "onTriggerEnter" : "onTriggerExit",
                         [&] { enter ? c->onTriggerEnter(other) : c->onTriggerExit(other); });
     }
 }

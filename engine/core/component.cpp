@@ -25,21 +25,23 @@ void Component::setEnabled(bool on) {
     }
     if (on && !enabledNotified) {
         enabledNotified = true;
-        guarded(typeName() + ".onEnable", [&] { onEnable(); });
+        guard("onEnable", [&] { onEnable(); });
     } else if (!on && enabledNotified) {
         enabledNotified = false;
-        guarded(typeName() + ".onDisable", [&] { onDisable(); });
+        guard("onDisable", [&] { onDisable(); });
     }
 }
 
-std::string Component::typeName() const {
+const std::string& Component::typeName() const {
+    if (!typeName_.empty()) return typeName_;
     int status = 0;
     const char* mangled = typeid(*this).name();
     char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string out = status == 0 && d ? d : mangled;
     std::free(d);
     auto colon = out.rfind("::");
-    return colon == std::string::npos ? out : out.substr(colon + 2);
+    typeName_ = colon == std::string::npos ? out : out.substr(colon + 2);
+    return typeName_;
 }
 
 void Component::startRoutine(Routine r) {

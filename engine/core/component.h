@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -59,8 +60,23 @@ public:
     void setEnabled(bool on);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
-    /// Readable type name for logs.
-    virtual std::string typeName() const;
+    /// Readable type name for logs (worked out once per component).
+    const std::string& typeName() const;
+    /// Runs one of this component's callbacks through the guard; the log line names
+    /// "Type.callback". The name is built only when the callback fails, since this runs for every
+    /// component every frame.
+    template <typename F>
+    bool guard(const char* callback, F&& f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception& e) {
+            logLine(fmt::format("Exception in {}.{}: {}", typeName(), callback, e.what()));
+        } catch (...) {
+            logLine(fmt::format("Exception in {}.{}: unknown error", typeName(), callback));
+        }
+        return false;
+    }
 
     /// Starts a routine owned by this component; it runs to its first wait at once.
     void startRoutine(Routine r);
@@ -88,6 +104,7 @@ private:
     bool enabled_ = true;
     std::vector<Routine> routines_;
     std::vector<Routine> startedDuringStep_;
+    mutable std::string typeName_;
     bool stepping_ = false;
     bool stopRequested_ = false;
 };

@@ -71,9 +71,9 @@ void Engine::unloadScene() {
             for (auto& c : g.components()) {
                 if (c->enabledNotified) {
                     c->enabledNotified = false;
-                    guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                    c->guard("onDisable", [&] { c->onDisable(); });
                 }
-                if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                if (c->awoken) c->guard("onDestroy", [&] { c->onDestroy(); });
                 c->stopAllRoutines();
             }
         });
@@ -150,9 +150,9 @@ void Engine::processDestroyQueue() {
             if (auto* c = dynamic_cast<Component*>(o)) {
                 if (c->enabledNotified) {
                     c->enabledNotified = false;
-                    guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                    c->guard("onDisable", [&] { c->onDisable(); });
                 }
-                if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                if (c->awoken) c->guard("onDestroy", [&] { c->onDestroy(); });
                 c->gameObject().eraseComponent(c);
                 continue;
             }
@@ -162,9 +162,9 @@ void Engine::processDestroyQueue() {
                 for (auto& c : x.components()) {
                     if (c->enabledNotified) {
                         c->enabledNotified = false;
-                        guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                        c->guard("onDisable", [&] { c->onDisable(); });
                     }
-                    if (c->awoken) guarded(c->typeName() + ".onDestroy", [&] { c->onDestroy(); });
+                    if (c->awoken) c->guard("onDestroy", [&] { c->onDestroy(); });
                     c->stopAllRoutines();
                 }
             });
@@ -274,7 +274,7 @@ void Engine::runStarts(const std::vector<Component*>& list) {
     for (Component* c : list) {
         if (c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
-        guarded(c->typeName() + ".start", [&] { c->start(); });
+        c->guard("start", [&] { c->start(); });
     }
 }
 
@@ -287,7 +287,7 @@ void Engine::forEachLive(const char* what, F&& f, StartRule rule) {
     if (rule == StartRule::RunStarts) runStarts(list);
     for (Component* c : list) {
         if (!c->isActiveAndEnabled() || (rule != StartRule::Any && !c->started)) continue;
-        guarded(c->typeName() + "." + what, [&] { f(*c); });
+        c->guard(what, [&] { f(*c); });
     }
 }
 

@@ -55,16 +55,16 @@ void GameObject::refreshActivity() {
         if (activeNow) {
             if (!c->awoken) {
                 c->awoken = true;
-                guarded(c->typeName() + ".awake", [&] { c->awake(); });
+                c->guard("awake", [&] { c->awake(); });
             }
             if (c->enabled() && !c->enabledNotified) {
                 c->enabledNotified = true;
-                guarded(c->typeName() + ".onEnable", [&] { c->onEnable(); });
+                c->guard("onEnable", [&] { c->onEnable(); });
             }
         } else {
             if (c->enabledNotified) {
                 c->enabledNotified = false;
-                guarded(c->typeName() + ".onDisable", [&] { c->onDisable(); });
+                c->guard("onDisable", [&] { c->onDisable(); });
             }
             c->stopAllRoutines();
         }
@@ -140,10 +140,10 @@ void GameObject::attachComponent(std::unique_ptr<Component> c) {
     dirty();
     if (isLive() && activeInHierarchy()) {
         raw->awoken = true;
-        guarded(raw->typeName() + ".awake", [&] { raw->awake(); });
+        raw->guard("awake", [&] { raw->awake(); });
         if (raw->enabled() && !raw->enabledNotified && activeInHierarchy()) {
             raw->enabledNotified = true;
-            guarded(raw->typeName() + ".onEnable", [&] { raw->onEnable(); });
+            raw->guard("onEnable", [&] { raw->onEnable(); });
         }
     }
 }

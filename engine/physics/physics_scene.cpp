@@ -304,7 +304,7 @@ void PhysicsScene::deliverTriggers() {
             Component* c = r.get();
             Collider* a = arg.get();
             if (!c || !a || !c->isActiveAndEnabled()) continue;
-            guarded(c->typeName() + (enter ? ".onTriggerEnter" : ".onTriggerExit"), [&] {
+            c->guard(enter ? "onTriggerEnter" : "onTriggerExit", [&] {
                 if (enter) c->onTriggerEnter(*a);
                 else c->onTriggerExit(*a);
             });

@@ -36,7 +36,7 @@ void execute(GameObject* g, const char* what, F&& call) {
     if (!g) return;
     for (H* h : handlersOn<H>(*g)) {
         auto* c = dynamic_cast<Component*>(h);
-        guarded(c->typeName() + "." + what, [&] { call(*h); });
+        c->guard(what, [&] { call(*h); });
     }
 }
 

@@ -39,14 +39,13 @@ std::int32_t VehicleController::direction() const { return model_ ? model_->dire
 bool VehicleController::changingGear() const { return model_ && model_->changingGear(); }
 bool VehicleController::atRest() const { return model_ && model_->atRest(); }
 
+// Before the first physics step the car stands in first gear: there is nothing to shift yet.
 void VehicleController::shiftUp() {
-    if (!model_) throw std::logic_error("the car has not been simulated yet");
-    model_->shiftUp();
+    if (model_) model_->shiftUp();
 }
 
 void VehicleController::shiftDown() {
-    if (!model_) throw std::logic_error("the car has not been simulated yet");
-    model_->shiftDown();
+    if (model_) model_->shiftDown();
 }
 
 void VehicleController::setAtRest(bool rest) {

@@ -92,9 +92,9 @@ public:
     std::int32_t direction() const;
     /// True while a gear change is under way.
     bool changingGear() const;
-    /// Shifts one gear up.
+    /// Shifts one gear up (nothing before the first physics step).
     void shiftUp();
-    /// Shifts one gear down.
+    /// Shifts one gear down (nothing before the first physics step).
     void shiftDown();
     /// True while the standing car rests and needs no physics work.
     bool atRest() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <span>
+#include <cstdlib>
 
 #include "engine/backend/sdl_gl/scene_shaders.h"
 #include "engine/core/engine.h"
@@ -201,6 +202,9 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     for (const Item& it : items) {
         if (surfaceOf(it.material).base.a < 0.5f) continue;
         if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
+        // Pieces larger than the shadowed area (the ground, the road) receive shadows but cast
+        // none: filling the whole map with them would cost more than all the rest.
+        if (it.radius > half) continue;
         auto key = std::make_pair(it.mesh, static_cast<const Material*>(nullptr));
         auto [pos, added] = index.emplace(key, batches.size());
         if (added) batches.push_back({it.mesh, nullptr, {}, 0});
@@ -219,7 +223,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     setMat4(*depth_, "uViewProj", lightViewProj_);
     setMat4(*depth_, "uLightViewProj", lightViewProj_);
     const int calls = stats_.drawCalls;
-    drawBatches(*depth_, batches, false);
+    if (!getenv("SLIP_NOSHADOWPASS")) drawBatches(*depth_, batches, false);
     stats_.drawCalls = calls;  // the count is of the lit passes
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     shadowReady_ = true;
@@ -347,8 +351,8 @@ void SceneRenderer::render(int width, int height, long frame) {
         gl::DepthMask(GL_TRUE);
         gl::Disable(GL_CULL_FACE);
         gl::Disable(GL_BLEND);
-        drawBatches(*lit_, opaque, true);
-        if (first) {
+        if (!getenv("SLIP_NOLIT")) drawBatches(*lit_, opaque, true);
+        if (first && !getenv("SLIP_NOSKY")) {
             // The sky after the solid scene, on the far plane: the depth test leaves it only the
             // pixels nothing covers.
             gl::DepthFunc(GL_LEQUAL);
