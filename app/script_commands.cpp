@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/slider.h"
 #include "game/state/core.h"
 #include "game/state/state_dump.h"
 
@@ -47,6 +48,15 @@ void addScriptCommands(engine::ScriptRunner& runner) {
         engine::GameObject* g = engine::Engine::current().findIncludingInactive(a);
         if (!g) throw engine::ScriptError("no widget named '" + a + "'");
         events().release(*g);
+    });
+    runner.addCommand("slide", [](const std::string& a) {
+        // "slide NAME VALUE": moves a slider as a finger would, so its value-changed event runs.
+        auto sp = a.find_last_of(' ');
+        if (sp == std::string::npos) throw engine::ScriptError("needs a slider name and a value");
+        engine::GameObject& g = widget(a.substr(0, sp));
+        auto* slider = g.getComponent<engine::Slider>();
+        if (!slider) throw engine::ScriptError("'" + g.name + "' is not a slider");
+        if (!events().setSliderValue(*slider, number(a.substr(sp + 1)))) note("slide", g.name);
     });
     runner.addCommand("tilt", [](const std::string& a) {
         auto& input = engine::Engine::current().service<engine::Input>();

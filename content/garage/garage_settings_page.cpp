@@ -12,11 +12,13 @@ using game::garage_ui;
 
 constexpr const char* kHowToPlayText =
     "CONTROLS\n"
-    "Keyboard: W or Up accelerates, S or Down brakes and reverses, A/D or Left/Right steer, Space is the handbrake,\n"
-    "E and Q shift up and down with the manual gearbox, Escape pauses.\n"
-    "Mouse: press the on-screen pedals, steering arrows, handbrake and gear buttons; drag the garage view to turn it.\n"
+    "Keyboard: W or Up accelerates, S or Down brakes (held at a standstill it reverses), A and D or Left and Right\n"
+    "steer, Space is the handbrake, N held is neutral, E and Q shift up and down with the manual gearbox,\n"
+    "Escape pauses, F11 switches between window and full screen.\n"
+    "Mouse: press the on-screen pedals, arrows, handbrake and gear buttons; drag the garage view to turn it.\n"
     "Game controller: right trigger accelerates, left trigger brakes, the left stick steers, A is the handbrake,\n"
-    "the shoulder buttons shift gears, Start pauses. Tilt steering follows the stick when chosen in the settings.\n"
+    "the right and left shoulder buttons shift up and down, Start pauses.\n"
+    "With tilt steering chosen in the settings, the steering keys and the stick tilt the car instead.\n"
     "\n"
     "EARNING CREDITS\n"
     "Timed runs pay the prize of the place you reach: beat the first, second or third time of the config.\n"

@@ -26,9 +26,9 @@ struct sliderEntry {
 };
 
 const sliderEntry kSuspension[] = {
-    {&tuningCore::frontTrackWidth, "frontTrackWidth", &tuningCore::frontTrackWidthText, "frontTrackWidthText", "FRONT TRACK WIDTH, CM",
+    {&tuningCore::frontTrackWidth, "frontTrackWidth", &tuningCore::frontTrackWidthText, "frontTrackWidthText", "FRONT TRACK, CM",
      &tuningCore::setFrontTrackWidth, "setFrontTrackWidth", "0.0"},
-    {&tuningCore::rearTrackWidth, "rearTrackWidth", &tuningCore::rearTrackWidthText, "rearTrackWidthText", "REAR TRACK WIDTH, CM",
+    {&tuningCore::rearTrackWidth, "rearTrackWidth", &tuningCore::rearTrackWidthText, "rearTrackWidthText", "REAR TRACK, CM",
      &tuningCore::setRearTrackWidth, "setRearTrackWidth", "0.0"},
     {&tuningCore::frontDistance, "frontDistance", &tuningCore::frontDistanceText, "frontDistanceText", "FRONT TRAVEL, CM",
      &tuningCore::setFrontSuspensionsDistance, "setFrontSuspensionsDistance", "0"},
@@ -114,7 +114,10 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
                              {"carPaintPanel_setActive", "PAINT", &tuningCore::carPaintPanel_setActive}};
     float x = kWorkshopX;
     for (const tabEntry& t : tabs) {
-        uiButton(*page, std::string(t.handler) + "()", {x, 880, 136, 70}, t.caption, bindingName("tuningCore", t.handler), bind(t.m));
+        engine::Button* b = uiButton(*page, std::string(t.handler) + "()", {x, 880, 136, 70}, t.caption,
+                                     bindingName("tuningCore", t.handler), bind(t.m));
+        // Five tabs share the workshop's width: the captions are smaller than a button's usual.
+        b->gameObject().getComponentInChildren<engine::Label>(true)->fontSize = 22;
         x += 146;
     }
 
@@ -142,6 +145,7 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
             const std::string name = "wheels_" + set->wheelName;
             engine::Button* b = uiButton(*wheels, name, {20.0f + static_cast<float>(i % 3) * 230, 500.0f - static_cast<float>(i / 3) * 90, 210, 75},
                                          engine::toUpperCulture(set->wheelName), "", nullptr);
+            b->gameObject().getComponentInChildren<engine::Label>(true)->fontSize = 22;  // the longest set names fit
             auto* choice = b->gameObject().addComponent<game::fitOnNewWheels>();
             choice->wheelType = set;
             engine::Ref<game::fitOnNewWheels> ref(choice);

@@ -8,6 +8,7 @@
 #include "content/locations/location_world.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/event_system.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/location/bttn_pressed.h"
@@ -103,9 +104,33 @@ void autopilotDriver::update() {
         float look = std::clamp(5.0f + 0.3f * v, 7.0f, 24.0f);
         engine::Vector3 target = route.pointAt(progress_ + look);
         float err = headingError(fwd, pos, target);
-        // Pure pursuit: the arc through the target point, as a front-wheel angle (wheelbase 2.55 m).
+        // Pure pursuit: the arc through the target point, and the yaw rate it needs at this speed.
         float curvature = 2.0f * std::sin(err) / look;
-        wantedAngle = std::atan(curvature * 2.55f) * engine::kRad2Deg;
+        engine::Vector3 onLine = route.pointAt(progress_);
+        engine::Vector3 tangent = route.pointAt(progress_ + 1) - route.pointAt(progress_ - 1);
+        float tl = std::hypot(tangent.x, tangent.z);
+        if (tl > 1e-3f) {
+            // Plus a pull back toward the line against the outward drift pure pursuit lets build.
+            float side = ((pos.x - onLine.x) * tangent.z - (pos.z - onLine.z) * tangent.x) / tl;  // + right of the line
+            curvature -= 0.004f * std::clamp(side, -4.0f, 4.0f);
+        }
+        float wantedYawRate = v * curvature;  // rad/s, + turning right
+        // Yaw rate about world up; + turning right (yaw turns +z toward +x).
+        float yawRate = 0, slide = 0;
+        if (auto* rb = carObject->getComponent<engine::Rigidbody>()) {
+            yawRate = rb->angularVelocity().y;
+            // The angle from the heading to the way the car really moves (+ right): steering into
+            // it catches a slide.
+            engine::Vector3 vel = rb->velocity();
+            if (std::hypot(vel.x, vel.z) > 5) slide = headingError(fwd, {0, 0, 0}, vel) * engine::kRad2Deg;
+        }
+        wantedAngle = std::atan(curvature * 2.55f) * engine::kRad2Deg + 5.0f * (wantedYawRate - yawRate) + slide;
+        // No more lock than the tyres can use at this speed (a little slip angle on top), save to
+        // catch a slide.
+        float speedMs = vc->speed() / 3.6f;
+        float usable = std::atan(2.55f * grip * 9.81f / std::max(speedMs * speedMs, 1.0f)) * engine::kRad2Deg + 6.0f;
+        usable = std::max(usable, std::abs(slide) + 3.0f);
+        wantedAngle = std::clamp(wantedAngle, -usable, usable);
         curveSign = err >= 0 ? 1.0f : -1.0f;
         float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking);
         bool past = progress_ >= route.length() - 1;
@@ -128,7 +153,7 @@ void autopilotDriver::update() {
         if (gas && std::abs(rr.sidewaysSlip) > 0.3f && v > 5) gas = false;
     }
     engine::WheelHit fl;
-    if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -0.2f)
+    if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -0.4f)
         brake = false;
 
     if (driftLeft > 0) {

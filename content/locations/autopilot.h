@@ -22,8 +22,8 @@ class autopilotDriver : public engine::Component {
 public:
     bool engaged = false;     ///< follows the centre line while on
     float driftLeft = 0;      ///< seconds of game time left of a handbrake drift
-    float grip = 0.9f;        ///< friction the speed plan counts on
-    float braking = 6.5f;     ///< deceleration the speed plan counts on, m/s^2
+    float grip = 0.72f;       ///< friction the speed plan counts on
+    float braking = 5.0f;     ///< deceleration the speed plan counts on, m/s^2
 
     /// Every frame: decides which buttons are held and presses or releases them.
     void update() override;

@@ -8,14 +8,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/backend/sdl_gl/screenshot.h"
 #include "engine/core/statics.h"
-
-extern char** environ;
 
 namespace wintest {
 
@@ -47,20 +45,24 @@ private:
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
             const std::string display = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-            pid_t pid = 0;
-            int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-            posix_spawn_file_actions_destroy(&actions);
-            if (rc != 0) return;  // no Xvfb on this machine
+            // A child of its own that dies with this program, even when a test crashes it.
+            pid_t pid = fork();
+            if (pid < 0) return;
+            if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                int devnull = open("/dev/null", O_WRONLY);
+                if (devnull >= 0) {
+                    dup2(devnull, 1);
+                    dup2(devnull, 2);
+                }
+                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+                _exit(127);
+            }
             // Ready when its socket appears; gone when another program took the display number.
             for (int i = 0; i < 100; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                    pid = 0;
+                    pid = 0;  // no Xvfb here, or another program took the display number
                     break;
                 }
                 if (std::filesystem::exists(socket)) {

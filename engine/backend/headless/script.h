@@ -1,7 +1,8 @@
 // Scripted input for headless runs and tests: one command a line, '#' starts a comment.
 //   wait SECONDS   unscaled game time, so it also passes while the game is paused
 //   tap NAME       pointer down then up on the active widget named NAME (or a '/'-path)
-//   down NAME / up NAME, tilt X, pause-app, resume-app, state FILE, print NAME, quit
+//   down NAME / up NAME, slide NAME VALUE, tilt X, pause-app, resume-app, state FILE, print NAME,
+//   quit
 // Other modules add commands of the same form with addCommand.
 #pragma once
 #include <functional>

@@ -57,9 +57,9 @@ protected:
         startGame();
     }
 
-    /// A flat road 1 km square at y = 0 (the vehicle tests' ground: a triangle mesh, as roads are).
+    /// A flat road 12 km square at y = 0 (the vehicle tests' ground: a triangle mesh, as roads are).
     static void buildFlatGround(engine::Scene& scene) {
-        auto mesh = std::make_shared<engine::TriangleMesh>(engine::testing::flatGround(500, 4));
+        auto mesh = std::make_shared<engine::TriangleMesh>(engine::testing::flatGround(6000, 24));
         scene.createRoot("ground")->addComponent<engine::MeshCollider>()->mesh = mesh;
     }
 

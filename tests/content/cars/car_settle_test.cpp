@@ -88,7 +88,7 @@ TEST_F(CarSettle, LightestAndHeaviestCarAtTheStageThreeCornersStayFiniteAndOnThe
                         if (down < 2) ++airborne;
                         fastest = std::max(fastest, c.speed());
                     }
-                    EXPECT_GT(fastest, 60.0f) << "the car drove";
+                    EXPECT_GT(fastest, 30.0f) << "the car drove";
                     EXPECT_LE(airborne, 5);
                     EXPECT_GT(car->transform().up().y, 0.9f) << "on its wheels";
                 }

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "game/state/core.h"
+#include "game/common/ordered_map.h"
+#include "game/state/save_file.h"
 #include "game/common/statics.h"
 #include "support/run_game.h"
 
@@ -44,24 +48,38 @@ session runScript(const std::string& name, const std::string& dataDir = "") {
     return s;
 }
 
-// The sessions preview real cars; until the car templates are registered they cannot run.
-bool carTemplatesRegistered() {
+// Writes a save in `dir` as the game would leave it after a first start followed by `change`
+// (game data and per-car tables both written).
+void writeSave(const std::string& dir, const std::function<void(game::core&)>& change) {
     game::resetAllStatics();
-    engine::Engine eng;
-    eng.log().setSink(nullptr);
-    content::registerGame(eng);
-    const bool found = eng.resources().loadTemplate("Cars/hachiroku/hachiroku") != nullptr;
+    {
+        engine::Engine eng;
+        eng.log().setSink(nullptr);
+        engine::DataFolder::setPersistentRoot(dir);
+        content::registerResources(eng);
+        eng.addScene({"empty", [](engine::Scene&) {}});
+        eng.loadSceneNow(0);
+        auto* c = eng.createObject("core")->addComponent<game::core>();
+        change(*c);
+        c->saveData();
+        c->saveCarsSettings();
+        engine::DataFolder::setPersistentRoot({});
+    }
     game::resetAllStatics();
-    return found;
 }
 
-#define REQUIRE_CARS() \
-    if (!carTemplatesRegistered()) GTEST_SKIP() << "the car templates are not registered yet"
+// The table `key` as the save file in `dir` holds it.
+template <typename T>
+T savedTable(const std::string& dir, const std::string& key) {
+    engine::DataFolder::setPersistentRoot(dir);
+    T table = game::SaveStore::persistent("save.kx3").load<T>(key);
+    engine::DataFolder::setPersistentRoot({});
+    return table;
+}
 
 bool printed(const session& s, const std::string& line) { return s.run.out.find(line + "\n") != std::string::npos; }
 
 TEST(GarageScripts, DealershipLadder) {
-    REQUIRE_CARS();
     const session s = runScript("dealership");
     ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
     EXPECT_TRUE(printed(s, "torque_text: 144 N\xE2\x8B\x85m")) << s.run.out;
@@ -78,23 +96,9 @@ TEST(GarageScripts, DealershipLadder) {
 }
 
 TEST(GarageScripts, ExactPriceThenOneCreditShort) {
-    REQUIRE_CARS();
     // A save whose wallet is exactly the price of hachiroku's drift stage 1.
     const std::string dir = testing_support::makeTempDir("slipangle-garage-exact");
-    {
-        game::resetAllStatics();
-        engine::Engine eng;
-        eng.log().setSink(nullptr);
-        engine::DataFolder::setPersistentRoot(dir);
-        content::registerResources(eng);
-        eng.addScene({"empty", [](engine::Scene&) {}});
-        eng.loadSceneNow(0);
-        auto* c = eng.createObject("core")->addComponent<game::core>();
-        c->wallet = 4500;
-        c->saveData();
-        engine::DataFolder::setPersistentRoot({});
-    }
-    game::resetAllStatics();
+    writeSave(dir, [](game::core& c) { c.wallet = 4500; });
     const session s = runScript("exact_price", dir);
     ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
     EXPECT_TRUE(printed(s, "wallet_text: Cr. 0")) << s.run.out;
@@ -107,7 +111,6 @@ TEST(GarageScripts, ExactPriceThenOneCreditShort) {
 }
 
 TEST(GarageScripts, MapsConfigsAndStart) {
-    REQUIRE_CARS();
     const session s = runScript("maps");
     ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
     EXPECT_TRUE(printed(s, "selected_map_and_config_label_text: FUJI MOUNT | CONFIG 4")) << s.run.out;
@@ -128,7 +131,6 @@ TEST(GarageScripts, MapsConfigsAndStart) {
 }
 
 TEST(GarageScripts, SettingsRecorded) {
-    REQUIRE_CARS();
     const session s = runScript("settings");
     ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
     EXPECT_TRUE(printed(s, "frame_90_bttn_obj: inactive")) << s.run.out;
@@ -142,6 +144,126 @@ TEST(GarageScripts, SettingsRecorded) {
     EXPECT_EQ(s.state["graphicsQualityLevel"], "ultra");
     EXPECT_EQ(s.state["frameRate"], 30);
     EXPECT_EQ(s.state["screenPercentRes"], 90);
+}
+
+using floatTable = game::OrderedMap<float>;
+using placeTable = game::OrderedMap<engine::Vector3>;
+using nameTable = game::OrderedMap<std::string>;
+
+TEST(GarageScripts, WorkshopSavesAndResets) {
+    const session s = runScript("workshop");
+    ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
+    const std::vector<std::string> expected = {
+        "frontTrackWidthText: 0.0",  // the factory place: no offset
+        "frontSpringText: 32",       // hachiroku's factory 32000 N/m
+        "frontTrackWidthText: 0.5",  // the middle of the stock range 0 .. 0.01 m
+        "frontSpringText: 40",       // the middle of 30000 .. 50000
+        "frontSpringText: 32",       // reset
+        "frontTrackWidthText: 0.0",
+        "brakeTorqueText: 19",       // the middle of 1500 .. 2300
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        at = s.run.out.find(line + "\n", at);
+        ASSERT_NE(at, std::string::npos) << line << " in order in\n" << s.run.out;
+    }
+    // The saved values are in the file. The run's end writes the per-car tables once more from the
+    // game state, so this also shows that reset stored nothing and neither did the brake slider
+    // moved after it; that save itself reaches the file at once is the workshop tests' business.
+    EXPECT_FLOAT_EQ(savedTable<floatTable>(s.dir, "frontSuspensionsSpring_Data").at("hachiroku"), 40000);
+    const engine::Vector3 front = savedTable<placeTable>(s.dir, "frontTrackWidth_Data").at("hachiroku");
+    EXPECT_NEAR(front.x, -0.685f, 1e-6f);
+    EXPECT_FLOAT_EQ(front.y, 0.32f);
+    EXPECT_FLOAT_EQ(front.z, 1.18f);
+    EXPECT_FLOAT_EQ(savedTable<floatTable>(s.dir, "brakeTorque_Data").at("hachiroku"), 1600);
+    EXPECT_FLOAT_EQ(savedTable<floatTable>(s.dir, "frontSuspensionsSpring_Data").at("sharp"), 36000);
+    ASSERT_FALSE(s.state.is_null());
+    EXPECT_FLOAT_EQ(s.state["tables"]["frontSuspensionsSpring_Data"]["hachiroku"].get<float>(), 40000);
+}
+
+TEST(GarageScripts, WorkshopStageRangesAndClamping) {
+    const std::string dir = testing_support::makeTempDir("slipangle-garage-stages");
+    writeSave(dir, [](game::core& c) {
+        for (const char* key : {"kanjo", "kanjo_stage_1_drift", "kanjo_stage_2_drift", "kanjo_stage_3_drift", "sharp",
+                                "sharp_stage_1_racing", "sharp_stage_2_racing"})
+            c.purchased_cars.set(key, true);
+        c.current_car = "kanjo_stage_3_drift";
+        c.rearSuspensionsSpring_Data.set("kanjo_stage_3_drift", 75000);
+    });
+    const session s = runScript("workshop_stages", dir);
+    ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
+    const std::vector<std::string> expected = {
+        "rearSpringText: 75",        // the stage-3 car's stored spring, inside its range
+        "frontTrackWidthText: 3.0",  // the middle of the stage-3 range 0 .. 0.06 m
+        "rearSpringText: 31",        // the stock car: clamped to 50000 on the way, then its own value
+        "frontTrackWidthText: 0.0",
+        "frontTrackWidthText: 0.5",  // stock range
+        "rearSpringText: 75",        // back on the stage-3 car: its own value again
+        "frontTrackWidthText: 2.0",  // "sharp_stage_2_racing": the middle of 0 .. 0.04 m
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        at = s.run.out.find(line + "\n", at);
+        ASSERT_NE(at, std::string::npos) << line << " in order in\n" << s.run.out;
+    }
+    // The clamped 50000 reached no store: the stock car saved its own spring, the tuned car kept 75000.
+    EXPECT_FLOAT_EQ(savedTable<floatTable>(dir, "rearSuspensionsSpring_Data").at("kanjo"), 31000);
+    EXPECT_FLOAT_EQ(savedTable<floatTable>(dir, "rearSuspensionsSpring_Data").at("kanjo_stage_3_drift"), 75000);
+    EXPECT_NEAR(savedTable<placeTable>(dir, "frontTrackWidth_Data").at("kanjo").x, -0.725f, 1e-6f);
+    ASSERT_FALSE(s.state.is_null());
+    EXPECT_EQ(s.state["current_car"], "sharp_stage_2_racing");
+    EXPECT_EQ(s.state["visible_car"], "sharp_stage_2_racing");
+}
+
+TEST(GarageScripts, PaintAndWheelsPreviewAndPurchases) {
+    const session s = runScript("paint_wheels");
+    ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
+    const std::vector<std::string> expected = {
+        "buyBttnForGarage: inactive",                     // the owned wheels are shown
+        "buyBttnForGarageText: BUY FOR Cr. 4200",         // no group separator
+        "buyBttnForGarage: inactive",                     // the paint tab shows the owned paint again
+        "buyBttnForGarageText: PAINT FOR Cr. 1500",
+        "buyBttnForGarage: inactive",                     // bought
+        "wallet_text: Cr. 23,500",
+        "buyBttnForGarageText: PAINT FOR Cr. 1500",       // a rim swatch
+        "buyBttnForGarageText: BUY FOR Cr. 3000",
+        "buyBttnForGarage: inactive",
+        "wallet_text: Cr. 20,500",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        at = s.run.out.find(line + "\n", at);
+        ASSERT_NE(at, std::string::npos) << line << " in order in\n" << s.run.out;
+    }
+    EXPECT_EQ(savedTable<nameTable>(s.dir, "carColors_Data").at("hachiroku"), "goldChrome");
+    EXPECT_EQ(savedTable<nameTable>(s.dir, "wheelsOnCars_Data").at("hachiroku"), "fiveSpoke");
+    // The set's own paint became the stored rim paint; the previewed sky blue was never bought.
+    EXPECT_EQ(savedTable<nameTable>(s.dir, "wheelsColorOnCars_Data").at("hachiroku"), "silverChrome");
+    ASSERT_FALSE(s.state.is_null());
+    EXPECT_EQ(s.state["wallet"], 20500);
+    EXPECT_EQ(s.state["tables"]["wheelsOnCars_Data"]["hachiroku"], "fiveSpoke");
+}
+
+TEST(GarageScripts, WheelsAtTheExactPriceAndOneCreditShort) {
+    struct priceCase {
+        int wallet;
+        const char* button;  // the buy button afterwards
+        const char* walletText;
+        const char* wheels;  // stored wheel set
+    };
+    for (const priceCase& c : {priceCase{4200, "inactive", "Cr. 0", "deepDish"}, priceCase{4199, "active", "Cr. 4,199", "stockSteel"}}) {
+        SCOPED_TRACE(c.wallet);
+        const std::string dir = testing_support::makeTempDir("slipangle-garage-wheels");
+        writeSave(dir, [&](game::core& g) { g.wallet = c.wallet; });
+        const session s = runScript("paint_price", dir);
+        ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
+        EXPECT_TRUE(printed(s, std::string("buyBttnForGarage: ") + c.button)) << s.run.out;
+        EXPECT_TRUE(printed(s, "buyBttnForGarageText: BUY FOR Cr. 4200")) << s.run.out;  // the caption stays when short
+        EXPECT_TRUE(printed(s, std::string("wallet_text: ") + c.walletText)) << s.run.out;
+        EXPECT_EQ(savedTable<nameTable>(dir, "wheelsOnCars_Data").at("hachiroku"), c.wheels);
+        ASSERT_FALSE(s.state.is_null());
+        EXPECT_EQ(s.state["wallet"], c.wallet >= 4200 ? 0 : c.wallet);
+    }
 }
 
 }  // namespace

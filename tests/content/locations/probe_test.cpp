@@ -6,6 +6,10 @@
 #include "content/locations/autopilot.h"
 #include "game/location/config_timer.h"
 #include "location_fixture.h"
+#include <cmath>
+#include "content/locations/autopilot_rules.h"
+#include "content/locations/location_world.h"
+#include "engine/vehicle/vehicle_controller.h"
 namespace location_test {
 namespace {
 class Probe : public LocationTest {};
@@ -26,10 +30,19 @@ TEST_F(Probe, Drive) {
     float limit = std::getenv("PROBE_SECONDS") ? std::atof(std::getenv("PROBE_SECONDS")) : 60;
     for (int f = 0; f < limit * 60; ++f) {
         frames(1);
-        if (f % 60 == 0) {
+        if (f % 15 == 0) {
             auto* c = car();
             auto p = c->transform().position();
-            std::printf("t=%.1f prog=%.1f pos=(%.1f,%.1f,%.1f) timer=%.2f run=%d off=%d label=%d\n", f / 60.0f, pilot.progress(), p.x, p.y, p.z,
+            auto* vc = c->getComponent<engine::VehicleController>();
+            std::printf("v=%.0f steer=%.1f in=%.0f gas=%.0f br=%.0f ", vc->speed(), vc->frontLeftWheel.wheelCollider->steerAngle(), vc->steerInput, vc->gasInput, vc->brakeInput);
+            {
+                const content::configRoute* rd = nullptr;
+                for (auto& ref : run().configs_holder) if (ref->activeSelf()) rd = ref->getComponent<content::configRoute>();
+                content::routeLine rl(rd->path);
+                auto q = rl.pointAt(pilot.progress());
+                std::printf("lat=%.1f R=%.0f ", std::hypot(p.x - q.x, p.z - q.z), rl.radiusAt(pilot.progress() + 20, 8));
+            }
+            std::printf("t=%.2f prog=%.1f pos=(%.1f,%.1f,%.1f) timer=%.2f run=%d off=%d label=%d\n", f / 60.0f, pilot.progress(), p.x, p.y, p.z,
                         run().configTimer->time_counter, run().configTimer->timer_running, run().isOutTrajectory, shown("out_trajectory_label"));
         }
         if (shown("finish_panel")) { std::printf("finished %.2f\n", run().total_time); break; }

@@ -1,5 +1,7 @@
 // Paint and wheels on a real previewed car: previews on the live car, the buy button's captions,
 // buying at the exact price and one credit short, and what a purchase stores and writes.
+#include <array>
+
 #include "game/car_setup/paint_and_wheels.h"
 #include "game/car_setup/paint_material.h"
 #include "game/common/ordered_map.h"
@@ -15,7 +17,6 @@ protected:
         WorkshopTest::SetUp();
         openWorkshopOn("hachiroku");
     }
-    engine::GameObject* wheelObjects() { return nullptr; }
     /// The four drawn wheels, FL, FR, RL, RR.
     std::array<engine::GameObject*, 4> wheels() {
         return {car().fl_obj.get(), car().fr_obj.get(), car().rl_obj.get(), car().rr_obj.get()};
@@ -115,7 +116,6 @@ TEST_F(PaintWheelsTest, WheelChoicePreviewsTheSetWithItsOwnRimPaint) {
     EXPECT_EQ(text("buyBttnForGarageText"), "BUY FOR Cr. 4200");  // no group separator
 
     // The same choice again changes nothing, and leaves the button as it was.
-    text("buyBttnForGarageText");
     object("buyBttnForGarageText").getComponent<engine::Label>()->text = "untouched";
     tap("wheels_deepDish");
     EXPECT_EQ(text("buyBttnForGarageText"), "untouched");

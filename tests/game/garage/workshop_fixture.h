@@ -27,6 +27,8 @@ protected:
         tap("navigation_bar(garage_panel)");
         frames(1);
     }
+public:
+    // Public so that tables of cases can read the car through the fixture.
     /// The previewed car's specification.
     game::car_specs& car() {
         game::car_specs* s = game::car_specs::Instance();

@@ -1,7 +1,8 @@
 // The tuning workshop on a real previewed car: ranges by stage, range changes that clamp, slider
 // moves reaching the live car, saving to the file at once, reset to the factory values and the
 // tab switch.
-#include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/physics/wheel_collider.h"
 #include "game/common/ordered_map.h"
@@ -101,6 +102,7 @@ TEST_F(WorkshopTest, EverySliderMovesTheLiveCarAndTheRecord) {
     const float steerBefore = c.maxSteerAngle;
 
     struct moveCase {
+        const char* tab;  // the tab button that shows the slider
         const char* slider;
         float value;
         const char* label;
@@ -108,77 +110,83 @@ TEST_F(WorkshopTest, EverySliderMovesTheLiveCarAndTheRecord) {
         std::function<void(WorkshopTest&)> check;
     };
     const moveCase cases[] = {
-        {"frontTrackWidth", 0.02f, "frontTrackWidthText", "2.0",
+        {"suspensionsSettingsPanel_setActive()", "frontTrackWidth", 0.02f, "frontTrackWidthText", "2.0",
          [](WorkshopTest& t) {
              EXPECT_NEAR(t.wheel(0).transform().localPosition.x, -0.80f, 1e-6f);
              EXPECT_NEAR(t.wheel(1).transform().localPosition.x, 0.80f, 1e-6f);
              EXPECT_NEAR(t.record().frontTrackWidth.x, -0.80f, 1e-6f);
              EXPECT_FLOAT_EQ(t.record().frontTrackWidth.z, t.factory().frontTrackWidth.z);
          }},
-        {"rearTrackWidth", 0.015f, "rearTrackWidthText", "1.5",
+        {"suspensionsSettingsPanel_setActive()", "rearTrackWidth", 0.015f, "rearTrackWidthText", "1.5",
          [](WorkshopTest& t) {
              EXPECT_NEAR(t.wheel(2).transform().localPosition.x, t.factory().rearTrackWidth.x - 0.015f, 1e-6f);
              EXPECT_NEAR(t.wheel(3).transform().localPosition.x, -t.factory().rearTrackWidth.x + 0.015f, 1e-6f);
          }},
-        {"frontDistance", 0.25f, "frontDistanceText", "25",
+        {"suspensionsSettingsPanel_setActive()", "frontDistance", 0.25f, "frontDistanceText", "25",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.wheel(0).suspensionDistance, 0.25f);
              EXPECT_FLOAT_EQ(t.wheel(1).suspensionDistance, 0.25f);
              EXPECT_FLOAT_EQ(t.record().frontSuspensionsDistance, 0.25f);
          }},
-        {"rearDistance", 0.27f, "rearDistanceText", "27",
+        {"suspensionsSettingsPanel_setActive()", "rearDistance", 0.27f, "rearDistanceText", "27",
          [](WorkshopTest& t) { EXPECT_FLOAT_EQ(t.wheel(3).suspensionDistance, 0.27f); }},
-        {"frontCamberAngel", -2.5f, "frontCamberAngleText", "-2.5",
+        {"suspensionsSettingsPanel_setActive()", "frontCamberAngel", -2.5f, "frontCamberAngleText", "-2.5",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.controller().frontRightWheel.camber, -2.5f);
              EXPECT_FLOAT_EQ(t.record().frontCamberAngle, -2.5f);
          }},
-        {"rearCamberAngel", 3.5f, "rearCamberAngleText", "3.5",
+        {"suspensionsSettingsPanel_setActive()", "rearCamberAngel", 3.5f, "rearCamberAngleText", "3.5",
          [](WorkshopTest& t) { EXPECT_FLOAT_EQ(t.controller().rearLeftWheel.camber, 3.5f); }},
-        {"frontSpring", 55000, "frontSpringText", "55",
+        {"suspensionsSettingsPanel_setActive()", "frontSpring", 55000, "frontSpringText", "55",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.wheel(0).suspensionSpring.spring, 55000);
              EXPECT_FLOAT_EQ(t.wheel(1).suspensionSpring.spring, 55000);
              EXPECT_FLOAT_EQ(t.wheel(2).suspensionSpring.spring, t.record().rearSpring);  // the rear keeps its own
              EXPECT_FLOAT_EQ(t.record().frontSpring, 55000);
          }},
-        {"rearSpring", 26000, "rearSpringText", "26",
+        {"suspensionsSettingsPanel_setActive()", "rearSpring", 26000, "rearSpringText", "26",
          [](WorkshopTest& t) { EXPECT_FLOAT_EQ(t.wheel(3).suspensionSpring.spring, 26000); }},
-        {"frontDamping", 2500, "frontDampingText", "25",
+        {"suspensionsSettingsPanel_setActive()", "frontDamping", 2500, "frontDampingText", "25",
          [](WorkshopTest& t) {
              // The damper changes and the spring just set stays: both come from the axle's copy.
              EXPECT_FLOAT_EQ(t.wheel(1).suspensionSpring.damper, 2500);
              EXPECT_FLOAT_EQ(t.wheel(1).suspensionSpring.spring, 55000);
              EXPECT_FLOAT_EQ(t.record().frontDamping, 2500);
          }},
-        {"rearDamping", 950, "rearDampingText", "10",
+        {"suspensionsSettingsPanel_setActive()", "rearDamping", 950, "rearDampingText", "10",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.wheel(2).suspensionSpring.damper, 950);
              EXPECT_FLOAT_EQ(t.wheel(2).suspensionSpring.spring, 26000);
          }},
-        {"brakeTorqueSlider", 2400, "brakeTorqueText", "24",
+        {"brakesSettingsPanel_setActive()", "brakeTorqueSlider", 2400, "brakeTorqueText", "24",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.controller().brakeTorque, 2400);
              EXPECT_FLOAT_EQ(t.record().maxBrakeTorque, 2400);
          }},
-        {"steeringSensetivitySlider", 3.5f, "steeringSensetivityText", "3.5",
+        {"steeringSettingsPanel_setActive()", "steeringSensetivitySlider", 3.5f, "steeringSensetivityText", "3.5",
          [](WorkshopTest& t) { EXPECT_FLOAT_EQ(t.controller().steeringSensitivity, 3.5f); }},
-        {"antiRollFrontHorizontalSlider", 2100, "antiRollFrontHorizontalText", "21",
+        {"steeringSettingsPanel_setActive()", "antiRollFrontHorizontalSlider", 2100, "antiRollFrontHorizontalText", "21",
          [](WorkshopTest& t) { EXPECT_FLOAT_EQ(t.controller().antiRollFront, 2100); }},
-        {"antiRollRearHorizontalSlider", 900, "antiRollRearHorizontalText", "9",
+        {"steeringSettingsPanel_setActive()", "antiRollRearHorizontalSlider", 900, "antiRollRearHorizontalText", "9",
          [](WorkshopTest& t) {
              EXPECT_FLOAT_EQ(t.controller().antiRollRear, 900);
              EXPECT_FLOAT_EQ(t.record().antiRollRearHorizontal, 900);
          }},
     };
+    // A slider moves only on its own tab; opening a tab puts the stored values back on the car,
+    // so each case checks the edits made on the tab it is on.
+    std::string tab;
     for (const moveCase& m : cases) {
         SCOPED_TRACE(m.slider);
+        if (tab != m.tab) tap(tab = m.tab);
         frames(30);  // the car settles on the floor between moves
+        controller().setAtRest(true);
         move(m.slider, m.value);
+        // The suspension sliders wake the car so that it settles on its changed wheels.
+        EXPECT_EQ(controller().atRest(), std::string(m.tab) != "suspensionsSettingsPanel_setActive()");
         EXPECT_EQ(text(m.label), m.labelText);
         m.check(*this);
     }
-    EXPECT_FALSE(c.atRest());
 
     // The steering angle changes its label and the record but not the car.
     move("maxSteerAngleSlider", 33);
@@ -197,6 +205,7 @@ TEST_F(WorkshopTest, SaveWritesThePerCarTablesToTheFileAtOnce) {
     move("rearTrackWidth", 0.01f);
     move("frontSpring", 55000);
     move("rearDamping", 1800);
+    tap("steeringSettingsPanel_setActive()");  // the sliders keep the edits, the car gets the stored values
     move("maxSteerAngleSlider", 33);
     move("antiRollRearHorizontalSlider", 2000);
     const float rearTrackY = factory().rearTrackWidth.y, rearTrackZ = factory().rearTrackWidth.z;
@@ -231,6 +240,7 @@ TEST_F(WorkshopTest, ResetPutsTheFactoryValuesBackWithoutStoring) {
     openWorkshopOn(key);
     ASSERT_FLOAT_EQ(slider("frontSpring").value(), 50000);
     ASSERT_NEAR(slider("frontTrackWidth").value(), 0.01f, 1e-6f);
+    tap("brakesSettingsPanel_setActive()");
     move("brakeTorqueSlider", 2600);
 
     tap("resetToDefParam()");
@@ -263,6 +273,23 @@ TEST_F(WorkshopTest, TabSwitchShowsTheEditsButPutsTheStoredValuesOnTheCar) {
     EXPECT_FLOAT_EQ(wheel(0).suspensionSpring.spring, 32000);
     EXPECT_FLOAT_EQ(record().frontSpring, 32000);
     EXPECT_EQ(text("frontSpringText"), "45");
+}
+
+TEST_F(WorkshopTest, ThePreviewedCarStandsOnTheFloor) {
+    // From the light stock car to the heavy one with the most travel: each comes to rest on its four
+    // wheels at the preview place instead of falling through.
+    for (const char* key : {"hachiroku", "storm_stage_3_racing", "modelG"}) {
+        SCOPED_TRACE(key);
+        state().purchased_cars.set(key, true);
+        state().current_car = key;
+        if (!game::tuningCore::Instance()) openWorkshopOn(key); else ui().select_car_garage();
+        runFor(3, 0.02f);
+        const engine::Vector3 at = car().transform().position();
+        EXPECT_NEAR(at.x, -5.0f, 0.05f);
+        EXPECT_NEAR(at.z, 4.8f, 0.05f);
+        EXPECT_NEAR(at.y, 0.7f, 0.08f);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(wheel(i).isGrounded()) << i;
+    }
 }
 
 TEST_F(WorkshopTest, WithoutACarTheHandlersFailAndTheSlidersKeepTheirValues) {
