@@ -2,24 +2,14 @@
 
 #include "content/cars/car_templates.h"
 #include "content/garage/garage_scene.h"
+#include "content/locations/location_scene.h"
 #include "content/scene_flow/loading_panel.h"
 #include "content/start_scene.h"
 #include "engine/platform/local_ad_network.h"
-#include "engine/ui/canvas.h"
 #include "game/ads/ovaroAdsCore.h"
 #include "game/car_setup/setup_assets.h"
-#include "engine/ui/rect_transform.h"
 
 namespace content {
-
-namespace {
-// A scene whose content lands with a later piece of work: its canvas, so the loader finds it.
-void buildBareScene(engine::Scene& scene) {
-    engine::GameObject* canvas = scene.createRoot("Canvas");
-    canvas->addComponent<engine::RectTransform>();
-    canvas->addComponent<engine::Canvas>();
-}
-}  // namespace
 
 void registerResources(engine::Engine& engine) {
     registerLoadingPanel(engine.resources());
@@ -38,7 +28,8 @@ void registerAdPlacements(engine::Engine& engine) {
 void registerGame(engine::Engine& engine) {
     engine.addScene({"Starting Scene", &buildStartScene});
     engine.addScene({"Garage", &buildGarageScene});
-    for (const char* name : kLocationScenes) engine.addScene({name, &buildBareScene});
+    for (const char* name : kLocationScenes)
+        engine.addScene({name, [name](engine::Scene& s) { buildLocationScene(s, name); }});
     registerResources(engine);
     registerAdPlacements(engine);
 }

@@ -1,7 +1,9 @@
 #include "content/script_commands.h"
 
+#include "content/locations/autopilot.h"
+
 namespace content {
 
-void addScriptCommands(engine::ScriptRunner& runner) { (void)runner; }
+void addScriptCommands(engine::ScriptRunner& runner) { addAutopilotCommands(runner); }
 
 }  // namespace content

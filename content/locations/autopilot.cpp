@@ -132,7 +132,7 @@ void autopilotDriver::update() {
         usable = std::max(usable, std::abs(slide) + 3.0f);
         wantedAngle = std::clamp(wantedAngle, -usable, usable);
         curveSign = err >= 0 ? 1.0f : -1.0f;
-        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking);
+        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking, tightBendBonus);
         bool past = progress_ >= route.length() - 1;
         gas = !past && v < allowed - 0.5f;
         brake = past || v > allowed + 1.5f;

@@ -71,12 +71,14 @@ float headingError(const engine::Vector3& forward, const engine::Vector3& from, 
     return std::atan2(right, ahead);
 }
 
-float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel) {
+float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel, float tightBendBonus) {
     float best = std::numeric_limits<float>::max();
     const float step = 3.0f;
     for (float s = 0; s <= lookahead; s += step) {
         float r = route.radiusAt(d + s, 8.0f);
-        float corner = std::sqrt(grip * 9.81f * r);
+        // Tight bends are taken slowly, where the car holds more of its grip than in fast sweepers.
+        float mu = grip + tightBendBonus * std::clamp((60.0f - r) / 40.0f, 0.0f, 1.0f);
+        float corner = std::sqrt(mu * 9.81f * r);
         best = std::min(best, std::sqrt(corner * corner + 2.0f * decel * s));
     }
     return best;

@@ -41,9 +41,10 @@ private:
 float headingError(const engine::Vector3& forward, const engine::Vector3& from, const engine::Vector3& target);
 
 /// Highest speed (m/s) at which the car may be at distance `d` on the route so that it can still
-/// slow for every bend within `lookahead` metres: each bend of radius R allows sqrt(grip x g x R),
-/// and braking at `decel` m/s^2 adds speed with distance before it.
-float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel);
+/// slow for every bend within `lookahead` metres: each bend of radius R allows sqrt(mu x g x R),
+/// mu being `grip` on bends of 60 m and more, rising by `tightBendBonus` toward bends of 20 m and
+/// less, and braking at `decel` m/s^2 adds speed with distance before it.
+float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel, float tightBendBonus = 0);
 
 /// Turns a wanted amount in [-1, 1] into presses (-1, 0 or 1) whose average is that amount.
 class pressModulator {

@@ -326,6 +326,11 @@ void SceneRenderer::render(int width, int height, long frame) {
             opaque[pos->second].items.push_back(&it);
         }
         std::sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) { return distance(a->center, eye) > distance(b->center, eye); });
+        // Small things first, the ground last: what stands on the ground hides it from the depth
+        // test before the ground's pixels are lit.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Batch& a, const Batch& b) {
+            return a.items.front()->radius < b.items.front()->radius;
+        });
 
         lit_->use();
         setMat4(*lit_, "uViewProj", viewProj);

@@ -35,14 +35,15 @@ inline constexpr const char* kEmissionKeyword = "_EMISSION";       ///< switches
 struct Surface {
     Color base{0.7f, 0.7f, 0.7f, 1};  ///< diffuse colour and opacity
     Vector3 emission;                  ///< light given off, added to the lit colour
-    float smoothness = 0.25f;          ///< 0 rough .. 1 mirror: sharpness of the highlight
+    float smoothness = 0;              ///< 0 rough (matte, no highlight) .. 1 mirror: sharpness of the highlight
     float metal = 0;                   ///< 0 .. 1: share of the colour that is reflection
     float specularScale = 1;           ///< strength of highlight and reflection
     /// True when the surface lets the scene behind show through.
     bool transparent() const { return base.a < 0.999f; }
 };
 
-/// The surface of a material (null: plain grey). Car paint, recognised by its colour property,
+/// The surface of a material (null: plain grey). A plain material is matte unless it sets its
+/// smoothness ("_Glossiness"). Car paint, recognised by its colour property,
 /// takes its smoothness directly, its metal share from the power (0.5 none .. 5 chrome) and its
 /// highlight strength from the multiply; the emission shows only while its keyword is on and is
 /// tinted by the base colour, as the lamp's colour would tint it.

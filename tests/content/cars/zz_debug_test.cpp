@@ -3,21 +3,21 @@
 #include "car_fixture.h"
 #include "engine/physics/wheel_collider.h"
 namespace testing_support {
-TEST_F(CarSceneTest, DebugOne) {
-    game::core::is_garage = false;
-    const char* key = getenv("CARKEY") ? getenv("CARKEY") : "hachiroku";
-    engine::GameObject* car = spawn(key);
+TEST_F(CarSceneTest, DebugBox) {
+    float size = getenv("BOX") ? atof(getenv("BOX")) : 30;
+    eng().addScene({"Box", [size](engine::Scene& s) {
+        auto* box = s.createRoot("floor")->addComponent<engine::BoxCollider>();
+        box->center = {0, -0.5f, 0};
+        box->size = {size, 1, size};
+    }});
+    eng().loadSceneNow(1);
+    engine::GameObject* car = spawn("hachiroku");
     auto& c = controllerOf(*car);
-    physicsSeconds(1);
-    c.gasInput = 1;
-    float t100 = -1;
-    for (int i = 0; i < 1500; ++i) {
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 200; ++i) {
         frames(1, 0.02f);
-        if (t100 < 0 && c.speed() >= 100) t100 = 0.02f * (i + 1);
-        if (i % 25 == 0)
-            std::printf("t=%.2f v=%.1f gear=%d rpm=%.0f slipRR=%.3f fslipRR=%.3f w=%.1f\n", 0.02*(i+1), c.speed(), c.currentGear(), c.currentEngineRpm(),
-              c.rearRightWheel.wheelCollider->state.hit.sidewaysSlip, c.rearRightWheel.wheelCollider->state.hit.forwardSlip, c.rearRightWheel.wheelCollider->state.angularVelocity);
+        if (i > 100) for (int w = 0; w < 4; ++w) { lo = std::min(lo, c.wheel(w).wheelCollider->state.compression); hi = std::max(hi, c.wheel(w).wheelCollider->state.compression); }
     }
-    std::printf("0-100 %.2f s\n", t100);
+    std::printf("box %.0f m: rest=%d compression %.4f..%.4f\n", size, c.atRest(), lo, hi);
 }
 }

@@ -26,6 +26,10 @@ TEST_F(Probe, Drive) {
     }
     auto& pilot = content::autopilotDriver::instance();
     pilot.engaged = true;
+    for (auto& ref : run().configs_holder) if (ref->activeSelf()) {
+        auto* rd = ref->getComponent<content::configRoute>();
+        std::printf("timed length %.0f m (start %.0f, finish %.0f)\n", rd->finishDistance - rd->startDistance, rd->startDistance, rd->finishDistance);
+    }
     auto t0 = std::chrono::steady_clock::now();
     float limit = std::getenv("PROBE_SECONDS") ? std::atof(std::getenv("PROBE_SECONDS")) : 60;
     for (int f = 0; f < limit * 60; ++f) {
