@@ -41,7 +41,7 @@ struct carBody {
 
     /// z of the rear axle.
     float rearAxle() const { return frontAxle - wheelbase; }
-    /// z of the nose: the axles sit where the wheelbase is centred on the body's middle third.
+    /// z of the nose: the body overhangs both axles by the same length.
     float noseZ() const { return frontAxle + frontOverhang(); }
     /// z of the tail.
     float tailZ() const { return noseZ() - length; }

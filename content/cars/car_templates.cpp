@@ -19,7 +19,6 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/car_setup/car_parameters.h"
 #include "game/car_setup/car_specs.h"
-#include "game/car_setup/paint_material.h"
 #include "game/car_setup/preset_paths.h"
 #include "game/car_setup/record_json.h"
 #include "game/common/car_key.h"

@@ -22,9 +22,9 @@ class autopilotDriver : public engine::Component {
 public:
     bool engaged = false;     ///< follows the centre line while on
     float driftLeft = 0;      ///< seconds of game time left of a handbrake drift
-    float grip = 0.6f;        ///< friction the speed plan counts on
-    float braking = 4.0f;     ///< deceleration the speed plan counts on, m/s^2
-    float tightBendBonus = 0.25f;  ///< extra friction counted on in bends of 20 m and less
+    float grip = 0.7f;        ///< friction the speed plan counts on
+    float braking = 5.0f;     ///< deceleration the speed plan counts on, m/s^2
+    float tightBendBonus = 0.0f;   ///< extra friction counted on in bends of 20 m and less
 
     /// Every frame: decides which buttons are held and presses or releases them.
     void update() override;

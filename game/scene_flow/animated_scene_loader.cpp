@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "game/common/statics.h"
+#include "game/scene_flow/scene_car.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void animated_scene_loader::createLoaderFromLocation() {
 
 void animated_scene_loader::start() {
     auto& e = engine::Engine::current();
-    if (engine::GameObject* car = e.findWithTag("car")) e.destroy(car);
+    if (engine::GameObject* car = liveSceneCar()) e.destroy(car);
     const std::string wanted = sceneImagePrefixes.at(loadingSceneName) + "_preview_image";
     for (engine::Sprite* s : e.resources().loadAll<engine::Sprite>("Preview Scenes Images"))
         if (s->name == wanted) previewSprite = s;  // the last match wins

@@ -6,6 +6,7 @@
 #include "game/location/car_canvas_core.h"
 #include "game/location/core_of_location.h"
 #include "game/scene_flow/animated_scene_loader.h"
+#include "game/scene_flow/scene_car.h"
 #include "game/state/core.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void delayLoaderFromLocation::start() {
 
 engine::Routine delayLoaderFromLocation::delayedReturnToGarage() {
     auto& e = engine::Engine::current();
-    if (engine::GameObject* car = e.findWithTag("car")) e.destroy(car);
+    if (engine::GameObject* car = liveSceneCar()) e.destroy(car);
     core_of_location* run = core_of_location::Instance();
     if (!run) throw std::runtime_error("the location has no run controller");
     run->carCanvasCore->finish_panel->setActive(false);

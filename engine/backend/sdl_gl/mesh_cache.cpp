@@ -1,10 +1,54 @@
 #include "engine/backend/sdl_gl/mesh_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/backend/sdl_gl/scene_shaders.h"
 
 namespace engine::glr {
+
+std::vector<MeshChunk> chunkMesh(const Mesh& mesh, std::vector<std::uint32_t>& indices, float minCell) {
+    std::vector<MeshChunk> chunks;
+    const std::size_t triangles = indices.size() / 3;
+    if (triangles < kChunkTriangles) return chunks;
+    const Bounds b = mesh.bounds();
+    const float extent = std::max(b.size().x, b.size().z);
+    const float cell = std::max(minCell, extent / 16);
+    if (extent < cell * 2) return chunks;
+    const Vector3 lo = b.min();
+    const int across = static_cast<int>(std::floor(b.size().x / cell)) + 1;
+    // Cell of each triangle by its centroid, then a stable sort of triangles by cell.
+    std::vector<std::pair<int, std::size_t>> order(triangles);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vector3 c = (mesh.vertices[indices[t * 3]] + mesh.vertices[indices[t * 3 + 1]] + mesh.vertices[indices[t * 3 + 2]]) / 3.0f;
+        int cx = static_cast<int>((c.x - lo.x) / cell), cz = static_cast<int>((c.z - lo.z) / cell);
+        order[t] = {cz * across + cx, t};
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    for (std::size_t i = 0; i < order.size();) {
+        MeshChunk chunk;
+        chunk.firstIndex = static_cast<GLsizei>(sorted.size());
+        Vector3 mn{1e30f, 1e30f, 1e30f}, mx{-1e30f, -1e30f, -1e30f};
+        const int id = order[i].first;
+        for (; i < order.size() && order[i].first == id; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t v = indices[order[i].second * 3 + static_cast<std::size_t>(k)];
+                sorted.push_back(v);
+                const Vector3& p = mesh.vertices[v];
+                mn = {std::min(mn.x, p.x), std::min(mn.y, p.y), std::min(mn.z, p.z)};
+                mx = {std::max(mx.x, p.x), std::max(mx.y, p.y), std::max(mx.z, p.z)};
+            }
+        chunk.indexCount = static_cast<GLsizei>(sorted.size()) - chunk.firstIndex;
+        chunk.center = (mn + mx) * 0.5f;
+        chunk.radius = ((mx - mn) * 0.5f).length();
+        chunks.push_back(chunk);
+    }
+    indices = std::move(sorted);
+    return chunks;
+}
 
 MeshCache::~MeshCache() {
     for (auto& [mesh, g] : meshes_) release(g);
@@ -15,6 +59,7 @@ void MeshCache::release(GpuMesh& g) {
     if (g.ibo) gl::DeleteBuffers(1, &g.ibo);
     if (g.vao) gl::DeleteVertexArrays(1, &g.vao);
     g.vao = g.vbo = g.ibo = 0;
+    g.chunks.clear();
 }
 
 void MeshCache::upload(GpuMesh& g, const Mesh& mesh) {
@@ -49,9 +94,11 @@ void MeshCache::upload(GpuMesh& g, const Mesh& mesh) {
     gl::VertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     gl::EnableVertexAttribArray(kAttrNormal);
     gl::VertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    std::vector<std::uint32_t> indices = mesh.indices;
+    g.chunks = chunkMesh(mesh, indices);
     gl::GenBuffers(1, &g.ibo);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                    GL_STATIC_DRAW);
     gl::BindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());

@@ -2,14 +2,35 @@
 // normals; normals are computed from the triangles when the mesh has none) and kept while the
 // mesh lives. A mesh whose vertex or index count changes is uploaded again; one that is gone is
 // freed at the next sweep.
+//
+// A large mesh (a whole map's ground or road) is cut into chunks on upload: its triangles are
+// sorted into square cells on the ground plane, each cell one contiguous run of indices with its
+// own bounding sphere, so the renderer can leave out what lies outside the view. On a software
+// rasteriser the triangles never sent are the biggest saving there is.
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl_gl/gl_api.h"
 #include "engine/render/mesh.h"
 
 namespace engine::glr {
+
+/// A run of a chunked mesh's indices lying in one cell.
+struct MeshChunk {
+    GLsizei firstIndex = 0;  ///< first index of the run
+    GLsizei indexCount = 0;  ///< indices in the run
+    Vector3 center;          ///< middle of the run's vertices, own space
+    float radius = 0;        ///< sphere around them, own space
+};
+
+/// Meshes with at least this many triangles are cut into chunks.
+inline constexpr std::size_t kChunkTriangles = 2048;
+
+/// The chunks of `mesh` (empty when it is small): `indices` is reordered so that each chunk is a
+/// contiguous run. Cells are at least `minCell` metres wide, at most 16 along the longer side.
+std::vector<MeshChunk> chunkMesh(const Mesh& mesh, std::vector<std::uint32_t>& indices, float minCell = 24);
 
 /// One uploaded mesh.
 struct GpuMesh {
@@ -23,6 +44,7 @@ struct GpuMesh {
     float radius = 0;             ///< half the diagonal of the box, own space
     long lastUsed = 0;            ///< frame of the last use
     bool invalid = false;         ///< the mesh's indices or streams do not fit; not drawn
+    std::vector<MeshChunk> chunks;  ///< cells of a large mesh; empty: drawn whole
 };
 
 /// The uploaded meshes; needs a current GL context.

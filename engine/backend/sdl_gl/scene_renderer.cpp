@@ -5,6 +5,8 @@
 #include <map>
 #include <span>
 #include <cstdlib>
+#include <chrono>
+#include <cstdio>
 
 #include "engine/backend/sdl_gl/scene_shaders.h"
 #include "engine/core/engine.h"
@@ -14,6 +16,25 @@
 #include "engine/render/quality_settings.h"
 
 namespace engine::glr {
+
+namespace {
+struct Prof {
+    const char* name; double sum = 0; int n = 0;
+};
+Prof g_prof[8] = {{"shadow"}, {"lit"}, {"sky"}, {"clear"}, {"resolve"}, {"collect"}, {"present"}, {"x"}};
+std::chrono::steady_clock::time_point g_t;
+void pstart() { if (getenv("SLIP_PROFILE")) { gl::Finish(); g_t = std::chrono::steady_clock::now(); } }
+void pend(int i) {
+    if (!getenv("SLIP_PROFILE")) return;
+    gl::Finish();
+    g_prof[i].sum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_t).count();
+    if (++g_prof[i].n == 200) {
+        std::fprintf(stderr, "prof %s %.2f ms\n", g_prof[i].name, g_prof[i].sum / 200);
+        g_prof[i].sum = 0; g_prof[i].n = 0;
+    }
+    g_t = std::chrono::steady_clock::now();
+}
+}  // namespace
 
 namespace {
 
@@ -111,6 +132,7 @@ struct SceneRenderer::Item {
     Mat4 model;
     Vector3 center;  // world
     float radius;    // world
+    float scale;     // largest axis scale
 };
 
 struct SceneRenderer::Batch {
@@ -118,7 +140,23 @@ struct SceneRenderer::Batch {
     const Material* material;
     std::vector<const Item*> items;
     std::size_t firstInstance = 0;
+    std::vector<std::pair<GLsizei, GLsizei>> ranges;  // first index and count; empty: the whole mesh
 };
+
+namespace {
+// The index runs of a chunked item's chunks that `keep` accepts (world centre, radius), with
+// neighbouring runs joined into one draw.
+template <typename Keep>
+std::vector<std::pair<GLsizei, GLsizei>> chunkRanges(const GpuMesh& mesh, const Mat4& model, float scale, Keep&& keep) {
+    std::vector<std::pair<GLsizei, GLsizei>> out;
+    for (const MeshChunk& c : mesh.chunks) {
+        if (!keep(transformPoint(model, c.center), c.radius * scale)) continue;
+        if (!out.empty() && out.back().first + out.back().second == c.firstIndex) out.back().second += c.indexCount;
+        else out.push_back({c.firstIndex, c.indexCount});
+    }
+    return out;
+}
+}  // namespace
 
 struct SceneRenderer::Light {
     Vector3 direction;  // the way the light travels
@@ -130,7 +168,7 @@ SceneRenderer::SceneRenderer() {
     const std::vector<std::pair<int, const char*>> meshAttrs = {
         {kAttrPosition, "aPos"}, {kAttrNormal, "aNormal"}, {kAttrModel0, "aModel0"}, {kAttrModel0 + 1, "aModel1"},
         {kAttrModel0 + 2, "aModel2"}, {kAttrModel0 + 3, "aModel3"}};
-    lit_ = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, meshAttrs);
+    lit_ = std::make_unique<Program>(kMeshVertexShader, getenv("SLIP_TRIVIAL") ? "#version 330 core\nuniform vec4 uBase; out vec4 oColor; void main(){oColor=uBase;}\n" : kMeshFragmentShader, meshAttrs);
     depth_ = std::make_unique<Program>(kMeshVertexShader, kDepthFragmentShader, meshAttrs);
     sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
@@ -175,8 +213,16 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
                                     reinterpret_cast<void*>((b.firstInstance * 16 + static_cast<std::size_t>(i) * 4) * sizeof(float)));
             gl::VertexAttribDivisor(slot, 1);
         }
-        gl::DrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.items.size()));
-        ++stats_.drawCalls;
+        const auto count = static_cast<GLsizei>(b.items.size());
+        if (b.ranges.empty()) {
+            gl::DrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+            ++stats_.drawCalls;
+        }
+        for (auto [first, n] : b.ranges) {
+            gl::DrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT,
+                                      reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)), count);
+            ++stats_.drawCalls;
+        }
     }
     gl::BindVertexArray(0);
 }
@@ -202,12 +248,18 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     for (const Item& it : items) {
         if (surfaceOf(it.material).base.a < 0.5f) continue;
         if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
-        // Pieces larger than the shadowed area (the ground, the road) receive shadows but cast
-        // none: filling the whole map with them would cost more than all the rest.
-        if (it.radius > half) continue;
+        if (!it.mesh->chunks.empty()) {
+            // Of a large mesh only the cells near the shadowed area cast.
+            auto ranges = chunkRanges(*it.mesh, it.model, it.scale,
+                                      [&](const Vector3& c, float r) { return distance(c, focus) <= half * 1.45f + r; });
+            if (ranges.empty()) continue;
+            batches.push_back({it.mesh, nullptr, {&it}, 0, std::move(ranges)});
+            ++stats_.shadowCasters;
+            continue;
+        }
         auto key = std::make_pair(it.mesh, static_cast<const Material*>(nullptr));
         auto [pos, added] = index.emplace(key, batches.size());
-        if (added) batches.push_back({it.mesh, nullptr, {}, 0});
+        if (added) batches.push_back({it.mesh, nullptr, {}, 0, {}});
         batches[pos->second].items.push_back(&it);
         ++stats_.shadowCasters;
     }
@@ -239,6 +291,7 @@ void SceneRenderer::render(int width, int height, long frame) {
     ensureMultisampleTarget(msaa_, width, height, profile.msaaSamples);
     const Target& draw = profile.msaaSamples > 0 ? msaa_ : picture_;
 
+    pstart();
     // Everything drawable, once per frame.
     std::vector<Item> items;
     for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
@@ -251,12 +304,14 @@ void SceneRenderer::render(int width, int height, long frame) {
         const Material* material = materials.empty() ? nullptr : materials.front().get();
         Transform& t = r->transform();
         Vector3 scale = t.lossyScale();
-        Item it{mesh, material, modelMatrix(t.position(), t.rotation(), scale), {}, 0};
+        Item it{mesh, material, modelMatrix(t.position(), t.rotation(), scale), {}, 0, 1};
         it.center = transformPoint(it.model, mesh->center);
-        it.radius = mesh->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        it.scale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        it.radius = mesh->radius * it.scale;
         items.push_back(it);
     }
     if (frame % 120 == 0) meshes_.sweep(frame, 600);
+    pend(5);
 
     // The sun: the first active light, else a default one high in the south-west.
     Light sun{Vector3{0.35f, -0.8f, 0.45f}.normalized(), Quaternion::euler(53, -38, 0), {1.0f, 0.96f, 0.88f}};
@@ -275,7 +330,9 @@ void SceneRenderer::render(int width, int height, long frame) {
     gl::Viewport(0, 0, width, height);
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(0.08f, 0.08f, 0.09f, 1);
+    pstart();
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    pend(3);
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     bool first = true;
@@ -297,7 +354,9 @@ void SceneRenderer::render(int width, int height, long frame) {
 
         if (first && profile.shadowMapSize > 0) {
             // The first camera's shadow map serves every camera of the frame.
+            pstart();
             renderShadow(items, sun, eye + ct.forward() * (profile.shadowRange * 0.35f), profile);
+            pend(0);
             gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
             gl::Viewport(0, 0, width, height);
         }
@@ -316,13 +375,26 @@ void SceneRenderer::render(int width, int height, long frame) {
                 ++stats_.culled;
                 continue;
             }
-            ++stats_.drawn;
             if (surfaceOf(it.material).transparent()) {
+                ++stats_.drawn;
                 clear.push_back(&it);
                 continue;
             }
+            if (!it.mesh->chunks.empty()) {
+                auto ranges = chunkRanges(*it.mesh, it.model, it.scale, [&](const Vector3& c, float r) {
+                    return distance(c, eye) - r <= far && frustum.sphereVisible(c, r);
+                });
+                if (ranges.empty()) {
+                    ++stats_.culled;
+                    continue;
+                }
+                ++stats_.drawn;
+                opaque.push_back({it.mesh, it.material, {&it}, 0, std::move(ranges)});
+                continue;
+            }
+            ++stats_.drawn;
             auto [pos, added] = index.emplace(std::make_pair(it.mesh, it.material), opaque.size());
-            if (added) opaque.push_back({it.mesh, it.material, {}, 0});
+            if (added) opaque.push_back({it.mesh, it.material, {}, 0, {}});
             opaque[pos->second].items.push_back(&it);
         }
         std::sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) { return distance(a->center, eye) > distance(b->center, eye); });
@@ -343,7 +415,7 @@ void SceneRenderer::render(int width, int height, long frame) {
         setVec3(*lit_, "uGround", ground);
         gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
         gl::Uniform1f(lit_->loc("uFogEnd"), far);
-        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
+        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ && !getenv("SLIP_NOTAP") ? 1 : 0);
         gl::Uniform1i(lit_->loc("uShadowRadius"), profile.shadowFilterRadius);
         gl::Uniform1f(lit_->loc("uShadowTexel"), shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
         gl::Uniform1i(lit_->loc("uShadow"), 1);
@@ -356,7 +428,9 @@ void SceneRenderer::render(int width, int height, long frame) {
         gl::DepthMask(GL_TRUE);
         gl::Disable(GL_CULL_FACE);
         gl::Disable(GL_BLEND);
+        pstart();
         if (!getenv("SLIP_NOLIT")) drawBatches(*lit_, opaque, true);
+        pend(1);
         if (first && !getenv("SLIP_NOSKY")) {
             // The sky after the solid scene, on the far plane: the depth test leaves it only the
             // pixels nothing covers.
@@ -375,6 +449,7 @@ void SceneRenderer::render(int width, int height, long frame) {
             gl::DepthFunc(GL_LESS);
             gl::DepthMask(GL_TRUE);
             lit_->use();
+            pend(2);
         }
         if (!clear.empty()) {
             gl::Enable(GL_BLEND);
@@ -382,7 +457,7 @@ void SceneRenderer::render(int width, int height, long frame) {
             gl::DepthMask(GL_FALSE);
             std::vector<Batch> one(1);
             for (const Item* it : clear) {
-                one[0] = {it->mesh, it->material, {it}, 0};
+                one[0] = {it->mesh, it->material, {it}, 0, {}};
                 drawBatches(*lit_, one, true);
             }
             gl::DepthMask(GL_TRUE);
@@ -438,6 +513,8 @@ void SceneRenderer::blur(float strength) {
 }
 
 void SceneRenderer::present(const Letterbox& box) {
+    pstart();
+    struct E { ~E() { pend(6); } } e;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
     gl::ClearColor(0, 0, 0, 1);

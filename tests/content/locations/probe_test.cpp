@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include "content/locations/autopilot.h"
 #include "game/location/config_timer.h"
+#include "game/location/drift_points.h"
 #include "location_fixture.h"
 #include <cmath>
 #include "content/locations/autopilot_rules.h"
@@ -32,7 +33,9 @@ TEST_F(Probe, Drive) {
     }
     auto t0 = std::chrono::steady_clock::now();
     float limit = std::getenv("PROBE_SECONDS") ? std::atof(std::getenv("PROBE_SECONDS")) : 60;
+    float driftAt = std::getenv("PROBE_DRIFT_AT") ? std::atof(std::getenv("PROBE_DRIFT_AT")) : -1;
     for (int f = 0; f < limit * 60; ++f) {
+        if (driftAt >= 0 && f == static_cast<int>(driftAt * 60)) pilot.driftLeft = 1.5f;
         frames(1);
         if (f % 15 == 0) {
             auto* c = car();
@@ -44,7 +47,8 @@ TEST_F(Probe, Drive) {
                 for (auto& ref : run().configs_holder) if (ref->activeSelf()) rd = ref->getComponent<content::configRoute>();
                 content::routeLine rl(rd->path);
                 auto q = rl.pointAt(pilot.progress());
-                std::printf("lat=%.1f R=%.0f ", std::hypot(p.x - q.x, p.z - q.z), rl.radiusAt(pilot.progress() + 20, 8));
+                std::printf("lat=%.1f R=%.0f allow=%.0f ", std::hypot(p.x - q.x, p.z - q.z), rl.radiusAt(pilot.progress() + 20, 8),
+                            3.6f * content::allowedSpeed(rl, pilot.progress(), 60, pilot.grip, pilot.braking));
             }
             std::printf("t=%.2f prog=%.1f pos=(%.1f,%.1f,%.1f) timer=%.2f run=%d off=%d label=%d\n", f / 60.0f, pilot.progress(), p.x, p.y, p.z,
                         run().configTimer->time_counter, run().configTimer->timer_running, run().isOutTrajectory, shown("out_trajectory_label"));
@@ -52,6 +56,7 @@ TEST_F(Probe, Drive) {
         if (shown("finish_panel")) { std::printf("finished %.2f\n", run().total_time); break; }
     }
     auto t1 = std::chrono::steady_clock::now();
+    std::printf("drift points %d drifting %d\n", run().driftPoints->driftPoints, (int)game::drift_points::drifting);
     std::printf("wall %.3f s\n", std::chrono::duration<double>(t1 - t0).count());
     for (auto& l : eng().log().lines()) if (l.find("Exception") != std::string::npos || l.find("DEBUG") != std::string::npos) std::printf("%s\n", l.c_str());
 }

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/screen.h"
 #include "game/state/core.h"
 #include "game_window_fixture.h"
 
@@ -66,6 +67,7 @@ TEST_F(LocationWindow, FujiMountFrameTimeAtHighQualityWithUltraTrees) {
         }
         engine_->service<engine::QualitySettings>().setQualityLevel(3);
     }
+    if (std::getenv("SLIP_HALF")) engine_->service<engine::Screen>().setResolution(512, 288, false);
     measure(20);
     FrameTimes t = measure(300);
     const engine::FrameReport& r = window_->report();

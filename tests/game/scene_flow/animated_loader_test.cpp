@@ -123,3 +123,16 @@ TEST_F(LoaderTest, LabelsLeaveTheLoaderAlone) {
     EXPECT_NE(eng().find("Canvas/loaderLabel"), nullptr);
     EXPECT_NE(eng().find("Canvas/loaderLabelFromLocation"), nullptr);
 }
+
+TEST_F(LoaderTest, ACarAlreadyOnItsWayOutDoesNotShieldTheLiveOne) {
+    // The garage's map page swaps the preview car; a script taps START in the same frame, so the
+    // old car is still queued for destruction when the panel starts.
+    GameObject* old = eng().findWithTag("car");
+    eng().destroy(old);
+    GameObject* fresh = eng().activeScene()->createRoot("car");
+    fresh->tag = "car";
+    Ref<GameObject> freshRef = fresh;
+    animated_scene_loader::animatedSceneLoader("FUJI MOUNT");
+    frames(1);
+    EXPECT_FALSE(freshRef) << "the car in view must go in the panel's first frame";
+}

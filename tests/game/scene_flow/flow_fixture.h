@@ -1,0 +1,101 @@
+// The whole game on a fresh engine: the start scene, the real garage and the five real locations
+// with the real car templates, the loading panel and preview pictures, the four advert
+// placements, and a save folder of the case's own. A case picks the advert network's mode, boots
+// (the start-up creates the persistent objects and opens the garage) and then plays through the
+// interface by widget name, the way a script does.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/local_ad_network.h"
+#include "game/ads/ovaroAdsCore.h"
+#include "game/location/core_of_location.h"
+#include "game/state/core.h"
+#include "support/engine_fixture.h"
+
+namespace flow_test {
+
+/// Hears every advert the network starts and ends.
+struct advertLog : engine::AdsListener {
+    std::vector<std::string> started;                                  ///< placements, in order
+    std::vector<std::pair<std::string, engine::ShowResult>> finished;  ///< placement and result, in order
+    /// Adverts of `placement` started so far.
+    int starts(const std::string& placement) const;
+    void onReady(const std::string&) override {}
+    void onError(const std::string&) override {}
+    void onStart(const std::string& placement) override { started.push_back(placement); }
+    void onFinish(const std::string& placement, engine::ShowResult r) override { finished.emplace_back(placement, r); }
+};
+
+/// What one pass through the loading panel looked like, seen from the frame that asked for it.
+struct panelPass {
+    bool panelShown = false;         ///< a loading panel stood under "Canvas" after the request
+    bool carPresentBefore = false;   ///< a car stood in the scene when the change was asked for
+    bool carGoneAfterFirstFrame = false;  ///< no car was left after the panel's first frame
+    bool fadedBeforeCarGone = false; ///< some blocker had faded while the car was still there
+    std::vector<float> firstFade;    ///< per blocker: scaled seconds from the panel's first frame to its first alpha below 1; -1 never
+    float loadedAfter = -1;          ///< scaled seconds from the panel's first frame to the frame the new scene replaced it; -1 never
+    std::string preview;             ///< name of the panel's preview sprite (empty: none)
+    bool previewOnPicture = false;   ///< the preview element shows that sprite
+    std::string arrived;             ///< name of the active scene afterwards
+    bool persistentAlive = false;    ///< "core" and "ovaroAdsCoreObject" outlived the change
+};
+
+class GameFlowTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the game with the advert network in `mode` and runs until the garage has run one frame.
+    void boot(engine::AdNetworkMode mode = engine::AdNetworkMode::AlwaysReady);
+
+    /// The local advert network.
+    engine::LocalAdNetwork& network();
+    /// The game state.
+    game::core& state() { return *game::core::Instance(); }
+    /// The advertising controller.
+    game::ovaroAdsCore& ads() { return *game::ovaroAdsCore::Instance(); }
+    /// The run controller of the loaded location.
+    game::core_of_location& run() { return *game::core_of_location::Instance(); }
+    /// Name of the active scene.
+    std::string scene() const;
+
+    /// The object named `name`, active or not; throws when absent.
+    engine::GameObject& object(const std::string& name);
+    /// True when the object named `name` is active in the hierarchy.
+    bool shown(const std::string& name);
+    /// The text of the label named `name`.
+    std::string text(const std::string& name);
+    /// True when the button on the object named `name` is interactable.
+    bool interactable(const std::string& name);
+    /// Taps the active widget `name`; throws when it cannot be tapped.
+    void tap(const std::string& name);
+
+    /// The car standing in the scene (not on its way out), or null.
+    engine::GameObject* car();
+    /// Car key of the car standing in the scene (empty when none).
+    std::string carKey();
+
+    /// Runs frames of 1/60 s until the scene named `name` is active and has run one frame, at most
+    /// `maxSeconds`; false when it never came.
+    bool waitForScene(const std::string& name, float maxSeconds = 8);
+    /// After a request for a scene change: watches the panel through to the new scene.
+    panelPass watchPanel(float maxSeconds = 8);
+
+    /// In the garage: opens the map page, picks `map` and `config` (owned beforehand) and taps START.
+    void tapStart(const std::string& map, const std::string& config);
+    /// In a location: the car crosses the selected course's start line and, a few frames later,
+    /// its finish line, so the finish panel comes up (a timed run).
+    void crossStartAndFinish();
+
+    advertLog adverts;   ///< what the network showed
+    std::string dataDir; ///< the case's save folder
+};
+
+/// The display name's build index scene name ("GARAGE" is the scene "Garage").
+std::string sceneNameOf(const std::string& displayName);
+
+}  // namespace flow_test
