@@ -286,7 +286,10 @@ void Engine::forEachLive(const char* what, F&& f, StartRule rule) {
     // components that have not started yet.
     if (rule == StartRule::RunStarts) runStarts(list);
     for (Component* c : list) {
-        if (!c->isActiveAndEnabled() || (rule != StartRule::Any && !c->started)) continue;
+        // While nothing changed since the list was built, every entry is still active and enabled:
+        // the parent walk is needed only after a change.
+        if (dirty_ && !c->isActiveAndEnabled()) continue;
+        if (rule != StartRule::Any && !c->started) continue;
         c->guard(what, [&] { f(*c); });
     }
 }
@@ -320,7 +323,7 @@ void Engine::runFrame(float dt) {
     {
         std::vector<Component*> list = walkList();
         for (Component* c : list)
-            if (c->runningRoutines() && c->gameObject().activeInHierarchy()) c->stepRoutines(scaled);
+            if (c->runningRoutines() && (!dirty_ || c->gameObject().activeInHierarchy())) c->stepRoutines(scaled);
     }
     forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); }, StartRule::SkipUnstarted);
     runHooks(FramePhase::Draw, "draw");

@@ -69,6 +69,8 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btCollisionObject> object;
         btRigidBody* rigid = nullptr;  // same object, when it is a rigid body
         btTransform previous = btTransform::getIdentity();  // Bullet frame at the start of the step
+        btVector3 boundsMin, boundsMax;  // a trigger's world bounds, worked out once per pose
+        bool boundsValid = false;
     };
 
     btDefaultCollisionConfiguration config;
@@ -154,7 +156,12 @@ struct PhysicsWorld::Impl {
         addToWorld(b);
         bodies.push_back(std::move(body));
         if (b.type == BodyType::Dynamic || b.type == BodyType::Kinematic) movers.push_back(&b);
-        if (b.type == BodyType::Trigger) triggers.push_back(&b);
+        if (b.type == BodyType::Trigger) {
+            triggers.push_back(&b);
+            // A trigger stands still unless moved through setPose, which refreshes its bounds
+            // itself: Bullet need not recompute them every substep.
+            b.object->setActivationState(DISABLE_SIMULATION);
+        }
         ++live;
         return b.id;
     }
@@ -300,6 +307,7 @@ void PhysicsWorld::setPose(BodyId id, const Pose& p) {
     b.object->setInterpolationWorldTransform(t);
     if (b.rigid && b.type == BodyType::Dynamic && !isSleeping(id)) b.rigid->activate(true);
     b.previous = t;
+    b.boundsValid = false;
     impl_->world.updateSingleAabb(b.object.get());
 }
 
@@ -510,15 +518,38 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::findTriggerEvents() {
     std::vector<OverlapPair> current;
+    // Each mover's bounds now and over its whole path through the step; a trigger whose bounds
+    // miss the path's bounds cannot have been touched and is skipped without any finer test.
+    struct Sweep { btVector3 nowMin, nowMax, pathMin, pathMax; };
+    std::vector<Sweep> sweeps;
+    sweeps.reserve(impl_->movers.size());
+    for (Impl::Body* m : impl_->movers) {
+        Sweep sw;
+        btVector3 pmin, pmax;
+        m->object->getCollisionShape()->getAabb(m->object->getWorldTransform(), sw.nowMin, sw.nowMax);
+        m->object->getCollisionShape()->getAabb(m->previous, pmin, pmax);
+        sw.pathMin = sw.nowMin;
+        sw.pathMax = sw.nowMax;
+        sw.pathMin.setMin(pmin);
+        sw.pathMax.setMax(pmax);
+        sweeps.push_back(sw);
+    }
     for (Impl::Body* t : impl_->triggers) {
-        btVector3 tmin, tmax;
         const btTransform& tt = t->object->getWorldTransform();
-        t->object->getCollisionShape()->getAabb(tt, tmin, tmax);
+        if (!t->boundsValid) {
+            t->object->getCollisionShape()->getAabb(tt, t->boundsMin, t->boundsMax);
+            t->boundsValid = true;
+        }
+        const btVector3& tmin = t->boundsMin;
+        const btVector3& tmax = t->boundsMax;
         const btCompoundShape& volume = *t->compound;
-        for (Impl::Body* m : impl_->movers) {
+        for (std::size_t mi = 0; mi < impl_->movers.size(); ++mi) {
+            Impl::Body* m = impl_->movers[mi];
+            const Sweep& sw = sweeps[mi];
+            if (!aabbOverlap(tmin, tmax, sw.pathMin, sw.pathMax)) continue;
             const btTransform& now = m->object->getWorldTransform();
-            btVector3 mmin, mmax;
-            m->object->getCollisionShape()->getAabb(now, mmin, mmax);
+            const btVector3& mmin = sw.nowMin;
+            const btVector3& mmax = sw.nowMax;
             std::vector<int> inside;
             if (aabbOverlap(tmin, tmax, mmin, mmax)) {
                 OverlapCallback cb(m->object.get());

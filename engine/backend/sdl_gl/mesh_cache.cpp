@@ -112,9 +112,13 @@ GpuMesh* MeshCache::get(const std::shared_ptr<Mesh>& mesh, long frame) {
     if (!mesh || mesh->indices.empty()) return nullptr;
     GpuMesh& g = meshes_[mesh.get()];
     // A new mesh at the address of a freed one, or a mesh rebuilt in place, is uploaded afresh;
-    // the (costly) validity check runs only then.
-    if (g.source.lock() != mesh || g.vertexCount != mesh->vertices.size() || g.indexCount != static_cast<GLsizei>(mesh->indices.size())) {
-        g.source = mesh;
+    // the (costly) validity check runs only then. A mesh of the resource store comes without a
+    // share of ownership and lives for the whole run.
+    const bool storeOwned = mesh.use_count() == 0;
+    const bool sameMesh = storeOwned ? g.storeOwned : !g.storeOwned && g.source.lock() == mesh;
+    if (!sameMesh || g.vertexCount != mesh->vertices.size() || g.indexCount != static_cast<GLsizei>(mesh->indices.size())) {
+        g.source = storeOwned ? std::weak_ptr<Mesh>() : std::weak_ptr<Mesh>(mesh);
+        g.storeOwned = storeOwned;
         g.invalid = !mesh->valid();
         if (g.invalid) {
             release(g);
@@ -130,7 +134,7 @@ GpuMesh* MeshCache::get(const std::shared_ptr<Mesh>& mesh, long frame) {
 
 void MeshCache::sweep(long frame, long frames) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.source.expired() || frame - it->second.lastUsed > frames) {
+        if ((!it->second.storeOwned && it->second.source.expired()) || frame - it->second.lastUsed > frames) {
             release(it->second);
             it = meshes_.erase(it);
         } else {

@@ -45,6 +45,7 @@ struct GpuMesh {
     long lastUsed = 0;            ///< frame of the last use
     bool invalid = false;         ///< the mesh's indices or streams do not fit; not drawn
     std::vector<MeshChunk> chunks;  ///< cells of a large mesh; empty: drawn whole
+    bool storeOwned = false;      ///< held by the resource store for the whole run (no weak reference)
 };
 
 /// The uploaded meshes; needs a current GL context.

@@ -217,8 +217,10 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
         if (b.ranges.empty()) {
             gl::DrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
             ++stats_.drawCalls;
+            stats_.triangles += b.mesh->indexCount / 3 * count;
         }
         for (auto [first, n] : b.ranges) {
+            stats_.triangles += n / 3 * count;
             gl::DrawElementsInstanced(GL_TRIANGLES, n, GL_UNSIGNED_INT,
                                       reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)), count);
             ++stats_.drawCalls;
@@ -275,8 +277,10 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     setMat4(*depth_, "uViewProj", lightViewProj_);
     setMat4(*depth_, "uLightViewProj", lightViewProj_);
     const int calls = stats_.drawCalls;
+    const long triangles = stats_.triangles;
     if (!getenv("SLIP_NOSHADOWPASS")) drawBatches(*depth_, batches, false);
-    stats_.drawCalls = calls;  // the count is of the lit passes
+    stats_.drawCalls = calls;  // the counts are of the lit passes
+    stats_.triangles = triangles;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     shadowReady_ = true;
 }

@@ -52,6 +52,7 @@ Surface surfaceOf(const Material* material);
 /// Counts of the last picture.
 struct SceneStats {
     int drawCalls = 0;     ///< instanced calls of the lit passes
+    long triangles = 0;    ///< triangles sent to the lit passes
     int drawn = 0;         ///< renderers drawn, summed over cameras
     int culled = 0;        ///< renderers outside the view or the draw distance
     int shadowCasters = 0; ///< renderers drawn into the shadow map

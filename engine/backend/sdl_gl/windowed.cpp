@@ -145,6 +145,7 @@ void GameWindow::Impl::drawPhase() {
     if (!getenv("SLIP_NOUI")) ui->drawCanvases(box, [this](const GameObject& g) { return input.isPressed(g); });
     const glr::SceneStats& st = scene->stats();
     report.sceneDrawCalls = st.drawCalls;
+    report.sceneTriangles = st.triangles;
     report.renderersDrawn = st.drawn;
     report.blurred = st.blurred;
     report.widgetsDrawn = ui->lastWidgetCount();

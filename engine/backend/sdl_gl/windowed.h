@@ -31,6 +31,7 @@ struct WindowSettings {
 /// Counts of the last frame, for tests and measurements.
 struct FrameReport {
     int sceneDrawCalls = 0;   ///< instanced draw calls of the scene
+    long sceneTriangles = 0;  ///< triangles of the scene's lit passes
     int renderersDrawn = 0;   ///< mesh renderers drawn
     int widgetsDrawn = 0;     ///< interface widgets drawn
     bool blurred = false;     ///< the scene was blurred (depth of field)

@@ -56,7 +56,7 @@ void LocationTest::open(const std::string& map, const std::string& config, const
     // finish left the previous case's scene at 0.
     eng().timeScale = 1;
     eng().loadScene(map);
-    frames(1);
+    frames(2);  // the load happens at the end of the first; the second is the scene's own
 }
 
 engine::GameObject& LocationTest::object(const std::string& name) {

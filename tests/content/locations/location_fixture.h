@@ -16,8 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Loads `map` with `config` selected and `car` as the player's car; the scene wakes at once
-    /// and one frame runs.
+    /// Loads `map` with `config` selected and `car` as the player's car; the scene wakes and runs
+    /// its first frame.
     void open(const std::string& map, const std::string& config, const std::string& car = "hachiroku_stage_3_racing");
 
     /// The game state.

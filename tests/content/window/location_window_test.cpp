@@ -72,8 +72,8 @@ TEST_F(LocationWindow, FujiMountFrameTimeAtHighQualityWithUltraTrees) {
     FrameTimes t = measure(300);
     const engine::FrameReport& r = window_->report();
     std::printf("FUJI MOUNT 1280x720 (render %dx%d) quality high, trees ultra: median %.1f ms, 95th percentile %.1f ms; "
-                "%d renderers in %d draw calls, %d widgets\n",
-                r.renderWidth, r.renderHeight, t.median, t.p95, r.renderersDrawn, r.sceneDrawCalls, r.widgetsDrawn);
+                "%d renderers, %ld triangles in %d draw calls, %d widgets\n",
+                r.renderWidth, r.renderHeight, t.median, t.p95, r.renderersDrawn, r.sceneTriangles, r.sceneDrawCalls, r.widgetsDrawn);
     RecordProperty("fuji_median_ms", std::to_string(t.median));
     RecordProperty("fuji_p95_ms", std::to_string(t.p95));
     EXPECT_LT(t.median, 250);

@@ -40,7 +40,6 @@ void GameFlowTest::SetUp() {
     content::registerResources(eng());
     content::registerPreviewImages(eng().resources());
     content::registerAdPlacements(eng());
-    network().addListener(&adverts);
 }
 
 void GameFlowTest::TearDown() {
@@ -55,6 +54,7 @@ void GameFlowTest::boot(engine::AdNetworkMode mode) {
     network().setMode(mode);
     eng().loadSceneNow(0);
     if (!waitForScene("Garage", 6)) throw std::runtime_error("the start-up never opened the garage");
+    network().addListener(&adverts);
 }
 
 std::string GameFlowTest::scene() const {
@@ -180,6 +180,25 @@ void GameFlowTest::tapStart(const std::string& map, const std::string& config) {
         frames(1);
     }
     tap("start_bttn");
+}
+
+void GameFlowTest::enterRun(const std::string& map, const std::string& config) {
+    game::core& s = state();
+    s.purchased_maps.set(map, true);
+    game::OrderedMap<bool>* table = map == "FUJI MOUNT"      ? &s.fuji_mount_purchased_configs
+                                    : map == "RAVIK CITY"    ? &s.ravik_city_purchased_configs
+                                    : map == "VELOCITY HILL" ? &s.velocity_hill_purchased_configs
+                                    : map == "DRIFT SCHOOL"  ? &s.driftSchool_purchased_configs
+                                                             : nullptr;
+    if (table && config != "freeRide") table->set(config, true);
+    tapStart(map, config);
+    if (!waitForScene(map)) throw std::runtime_error("START never reached " + map);
+}
+
+void GameFlowTest::leaveToGarage() {
+    if (!shown("finish_panel")) tap("pasueBttn");
+    tap("back_to_garage_bttn()");
+    if (!waitForScene("Garage")) throw std::runtime_error("the garage button never reached the garage");
 }
 
 void GameFlowTest::crossStartAndFinish() {

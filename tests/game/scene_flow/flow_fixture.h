@@ -4,6 +4,7 @@
 // (the start-up creates the persistent objects and opens the garage) and then plays through the
 // interface by widget name, the way a script does.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,16 +19,22 @@
 
 namespace flow_test {
 
-/// Hears every advert the network starts and ends.
+/// Hears every advert the network starts and ends. Registered after the advertising controller,
+/// so it hears each result right after the controller has handled it.
 struct advertLog : engine::AdsListener {
     std::vector<std::string> started;                                  ///< placements, in order
     std::vector<std::pair<std::string, engine::ShowResult>> finished;  ///< placement and result, in order
+    /// Runs after each finish has been recorded (a case looks at the scene before the frame goes on).
+    std::function<void()> afterFinish;
     /// Adverts of `placement` started so far.
     int starts(const std::string& placement) const;
     void onReady(const std::string&) override {}
     void onError(const std::string&) override {}
     void onStart(const std::string& placement) override { started.push_back(placement); }
-    void onFinish(const std::string& placement, engine::ShowResult r) override { finished.emplace_back(placement, r); }
+    void onFinish(const std::string& placement, engine::ShowResult r) override {
+        finished.emplace_back(placement, r);
+        if (afterFinish) afterFinish();
+    }
 };
 
 /// What one pass through the loading panel looked like, seen from the frame that asked for it.
@@ -49,7 +56,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Starts the game with the advert network in `mode` and runs until the garage has run one frame.
+    /// Starts the game with the advert network in `mode` and runs until the garage has run one
+    /// frame; `adverts` listens from then on.
     void boot(engine::AdNetworkMode mode = engine::AdNetworkMode::AlwaysReady);
 
     /// The local advert network.
@@ -87,6 +95,11 @@ protected:
 
     /// In the garage: opens the map page, picks `map` and `config` (owned beforehand) and taps START.
     void tapStart(const std::string& map, const std::string& config);
+    /// From the garage into `map` with `config`: makes both owned, taps START and waits until the
+    /// location has run a frame; throws when it never arrives.
+    void enterRun(const std::string& map, const std::string& config);
+    /// In a location: the pause button, then its garage button; waits until the garage has run a frame.
+    void leaveToGarage();
     /// In a location: the car crosses the selected course's start line and, a few frames later,
     /// its finish line, so the finish panel comes up (a timed run).
     void crossStartAndFinish();
