@@ -78,7 +78,8 @@ void autopilotDriver::releaseAll() {
 void autopilotDriver::update() {
     if (!engaged && driftLeft <= 0) return;
     game::core_of_location* run = game::core_of_location::Instance();
-    engine::GameObject* carObject = liveCar();
+    engine::GameObject* carObject = car_.get();
+    if (!carObject || carObject->isDestroyQueued() || !carObject->activeInHierarchy()) carObject = liveCar();
     if (!run || !carObject || !run->carCanvasCore || !run->carCanvasCore->car_controll_bttns_panel ||
         !run->carCanvasCore->car_controll_bttns_panel->activeInHierarchy()) {
         return;  // no run, or the controls are hidden (pause, finish)
@@ -98,8 +99,12 @@ void autopilotDriver::update() {
     int steer = 0;
     float wantedAngle = 0;
     float curveSign = 1;
+    if (routeData && routeOwner_.get() != routeData) {
+        route_ = std::make_unique<routeLine>(routeData->path);
+        routeOwner_ = const_cast<configRoute*>(routeData);
+    }
     if (routeData && routeData->path.size() >= 2) {
-        routeLine route(routeData->path);
+        const routeLine& route = *route_;
         progress_ = route.project(pos, progress_, 10, 40);
         float look = std::clamp(5.0f + 0.3f * v, 7.0f, 24.0f);
         engine::Vector3 target = route.pointAt(progress_ + look);
@@ -132,7 +137,7 @@ void autopilotDriver::update() {
         usable = std::max(usable, std::abs(slide) + 3.0f);
         wantedAngle = std::clamp(wantedAngle, -usable, usable);
         curveSign = err >= 0 ? 1.0f : -1.0f;
-        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking, tightBendBonus);
+        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking);
         bool past = progress_ >= route.length() - 1;
         gas = !past && v < allowed - 0.5f;
         brake = past || v > allowed + 1.5f;
@@ -146,6 +151,7 @@ void autopilotDriver::update() {
     if (wantedAngle > 0.5f) steer = angle < wantedAngle ? 1 : 0;
     else if (wantedAngle < -0.5f) steer = angle > wantedAngle ? -1 : 0;
 
+    const bool wantsToGo = gas;
     // Traction: lift off while the driven rear wheels spin, ease off the brake while they lock.
     engine::WheelHit rr;
     if (vc->rearRightWheel.wheelCollider && vc->rearRightWheel.wheelCollider->getGroundHit(rr)) {
@@ -155,6 +161,26 @@ void autopilotDriver::update() {
     engine::WheelHit fl;
     if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -0.4f)
         brake = false;
+
+    // Stuck against something: back away with the wheels turned the other way, then go on.
+    float dt = engine::Time::deltaTime();
+    if (reverseLeft_ > 0) {
+        reverseLeft_ -= dt;
+        bool reversing = vc->direction() < 0;
+        gas = reversing;      // in reverse the pedals swap roles: gas drives backwards
+        brake = !reversing;   // held at a standstill, the brake engages reverse
+        steer = wantedAngle > 0 ? -1 : 1;
+        if (reverseLeft_ <= 0) stuckTime_ = 0;
+    } else if (vc->direction() < 0) {
+        // Done backing away: roll to a stop, then the gas at a standstill selects first gear.
+        gas = vc->speed() < 1.0f;
+        brake = false;
+    } else if (engaged && routeData && wantsToGo && vc->speed() < 2.0f) {
+        stuckTime_ += dt;
+        if (stuckTime_ > 2.5f) reverseLeft_ = 2.0f;
+    } else {
+        stuckTime_ = 0;
+    }
 
     if (driftLeft > 0) {
         // A handbrake drift: a short pull with the wheels turned into the bend, gas held.

@@ -8,8 +8,13 @@
 // holds "right" while the wheels point left of that angle and lets go once past it (and mirrored).
 // Speed: the bends ahead give the highest speed from which the car can still slow in time; it
 // holds gas below it, brakes above it, and lifts when the driven wheels spin or the tyres lock.
+// A car that stands still against something with the gas held backs away for a moment (holding
+// the brake at a standstill engages reverse) and sets off again.
 #pragma once
+#include <memory>
 #include <string>
+
+#include "content/locations/autopilot_rules.h"
 
 #include "engine/backend/headless/script.h"
 #include "engine/core/component.h"
@@ -22,9 +27,8 @@ class autopilotDriver : public engine::Component {
 public:
     bool engaged = false;     ///< follows the centre line while on
     float driftLeft = 0;      ///< seconds of game time left of a handbrake drift
-    float grip = 0.7f;        ///< friction the speed plan counts on
-    float braking = 5.0f;     ///< deceleration the speed plan counts on, m/s^2
-    float tightBendBonus = 0.0f;   ///< extra friction counted on in bends of 20 m and less
+    float grip = 0.6f;        ///< friction the speed plan counts on
+    float braking = 4.0f;     ///< deceleration the speed plan counts on, m/s^2
 
     /// Every frame: decides which buttons are held and presses or releases them.
     void update() override;
@@ -39,7 +43,11 @@ public:
 private:
     float progress_ = 0;
     engine::Ref<engine::GameObject> car_;
+    engine::Ref<engine::Component> routeOwner_;  // the course whose line `route_` holds
+    std::unique_ptr<routeLine> route_;
     float driftTime_ = 0;
+    float stuckTime_ = 0;    // seconds the car has stood still with the gas held
+    float reverseLeft_ = 0;  // seconds left of backing away from an obstacle
     int driftSide_ = 1;
     void hold(const std::string& button, bool down);
 };

@@ -33,7 +33,11 @@ float routeLine::project(const engine::Vector3& p, float fromDistance, float bac
         float ex = b.x - a.x, ez = b.z - a.z;
         float len2 = ex * ex + ez * ez;
         float t = len2 > 0 ? ((p.x - a.x) * ex + (p.z - a.z) * ez) / len2 : 0;
-        t = std::clamp(t, 0.0f, 1.0f);
+        // Only the part of the segment inside the window counts.
+        float span = along_[i + 1] - along_[i];
+        float tLo = span > 0 ? std::max(0.0f, (lo - along_[i]) / span) : 0.0f;
+        float tHi = span > 0 ? std::min(1.0f, (hi - along_[i]) / span) : 1.0f;
+        t = std::clamp(t, tLo, std::max(tLo, tHi));
         engine::Vector3 q = a + (b - a) * t;
         float dist = horizontalDistance(p, q);
         if (dist < best) {
@@ -71,14 +75,12 @@ float headingError(const engine::Vector3& forward, const engine::Vector3& from, 
     return std::atan2(right, ahead);
 }
 
-float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel, float tightBendBonus) {
+float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel) {
     float best = std::numeric_limits<float>::max();
     const float step = 3.0f;
     for (float s = 0; s <= lookahead; s += step) {
         float r = route.radiusAt(d + s, 8.0f);
-        // Tight bends are taken slowly, where the car holds more of its grip than in fast sweepers.
-        float mu = grip + tightBendBonus * std::clamp((60.0f - r) / 40.0f, 0.0f, 1.0f);
-        float corner = std::sqrt(mu * 9.81f * r);
+        float corner = std::sqrt(grip * 9.81f * r);
         best = std::min(best, std::sqrt(corner * corner + 2.0f * decel * s));
     }
     return best;

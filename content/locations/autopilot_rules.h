@@ -22,8 +22,8 @@ public:
     float distanceAt(std::size_t i) const { return along_.at(i); }
     /// Total length, metres.
     float length() const { return along_.empty() ? 0 : along_.back(); }
-    /// Distance along the route of the point nearest to `p` (horizontally), searching the segments
-    /// from `fromDistance - back` to `fromDistance + ahead` metres.
+    /// Distance along the route of the point nearest to `p` (horizontally) among the points from
+    /// `fromDistance - back` to `fromDistance + ahead` metres along it.
     float project(const engine::Vector3& p, float fromDistance, float back, float ahead) const;
     /// The point at distance `d` along the route (clamped to its ends).
     engine::Vector3 pointAt(float d) const;
@@ -41,10 +41,9 @@ private:
 float headingError(const engine::Vector3& forward, const engine::Vector3& from, const engine::Vector3& target);
 
 /// Highest speed (m/s) at which the car may be at distance `d` on the route so that it can still
-/// slow for every bend within `lookahead` metres: each bend of radius R allows sqrt(mu x g x R),
-/// mu being `grip` on bends of 60 m and more, rising by `tightBendBonus` toward bends of 20 m and
-/// less, and braking at `decel` m/s^2 adds speed with distance before it.
-float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel, float tightBendBonus = 0);
+/// slow for every bend within `lookahead` metres: each bend of radius R allows sqrt(grip x g x R),
+/// and braking at `decel` m/s^2 adds speed with distance before it.
+float allowedSpeed(const routeLine& route, float d, float lookahead, float grip, float decel);
 
 /// Turns a wanted amount in [-1, 1] into presses (-1, 0 or 1) whose average is that amount.
 class pressModulator {

@@ -36,6 +36,37 @@ struct Contact {
     BodyId ground;
     bool groundDynamic = false;
 };
+
+// Drive, brake and rolling resistance (N m) turn a wheel of `inertia` for h seconds; the brake and
+// the rolling resistance slow it down to a standstill, never backwards.
+void spin(float& omega, float drive, float brake, float rolling, float inertia, float h) {
+    omega += drive * h / inertia;
+    float slowDown = (brake + rolling) * h / inertia;
+    omega = std::abs(omega) <= slowDown ? 0.0f : omega - std::copysign(slowDown, omega);
+}
+
+// Traction control of the automatic: the most drive torque that leaves a wheel, after its tyre
+// has pushed with its peak grip, turning at most the forward curve's extremum slip ahead of the
+// road, where the tyre pushes hardest. So a launch neither spins the tyres up past their peak nor
+// lets them fall back onto the slower slip of a sliding tyre. Full authority while the slip angle
+// stays under half the sideways extremum, none past the extremum: a car already sliding keeps its
+// power (power oversteer). `load` is the wheel's normal force in N.
+float limitWheelSpin(float drive, float omega, float inertia, float radius, float load, float h, const Vector3& rel,
+                     const Vector3& f, const Vector3& r, const WheelSettings& ws) {
+    if (drive == 0) return 0;
+    float vf = dot(rel, f), vs = dot(rel, r);
+    float peakAngle = std::max(ws.sidewaysFriction.extremumSlip, 1e-3f);
+    float u = std::clamp((std::abs(slipAngle(vf, vs)) - 0.5f * peakAngle) / (0.5f * peakAngle), 0.0f, 1.0f);
+    float authority = 1.0f - u * u * (3.0f - 2.0f * u);
+    if (!(authority > 0)) return drive;
+    float sign = drive > 0 ? 1.0f : -1.0f;
+    const TyreCurve& c = ws.forwardFriction;
+    float target = (sign * vf + std::max(c.extremumSlip, 0.0f) * std::max(std::abs(vf), kSlipSpeedFloor)) / radius;
+    float carried = std::max(c.extremumValue, 0.0f) * load * radius;
+    float full = std::abs(drive);
+    float limited = std::clamp((target - sign * omega) * inertia / h + carried, 0.0f, full);
+    return sign * (full + authority * (limited - full));
+}
 }  // namespace
 
 void Vehicle::physicsSubstep(float h) {
@@ -151,6 +182,7 @@ void Vehicle::physicsSubstep(float h) {
     drive[RearLeft] = drive[RearRight] = 0.5f * rearShare * axleTorque;
     const float brake = brakePedal() * std::max(settings.brakeTorque, 0.0f);
     const float handbrake = handbrakeInput * std::max(settings.handbrakeTorque, 0.0f);
+    const bool tractionControl = settings.automaticGear && engaged && thr > 0.01f;
 
     // Tyres, one wheel after another. Each axle's left and right wheels take turns going first, so
     // the order of the impulses does not steer a car running straight.
@@ -167,16 +199,12 @@ void Vehicle::physicsSubstep(float h) {
         const float inertia = std::max(0.5f * ws.mass * radius * radius, 0.05f) +
                               (engaged ? share * std::max(settings.engineInertia, 0.0f) * ratio * ratio : 0.0f);
         float& omega = st.angularVelocity;
-        st.driveTorque = drive[i];
         st.brakeTorque = brake + (i >= RearLeft ? handbrake : 0.0f);
-        omega += drive[i] * h / inertia;
-        float resist = st.brakeTorque + (k.hit ? settings.rollingResistance * k.force * radius : 0.0f);
-        float slowDown = resist * h / inertia;
-        omega = std::abs(omega) <= slowDown ? 0.0f : omega - std::copysign(slowDown, omega);
-
         st.grounded = k.hit;
         st.compression = k.hit ? k.compression : 0.0f;
         if (!k.hit) {
+            st.driveTorque = drive[i];
+            spin(omega, drive[i], st.brakeTorque, 0.0f, inertia, h);
             st.hit = WheelHit{};
             continue;
         }
@@ -190,6 +218,11 @@ void Vehicle::physicsSubstep(float h) {
         f = cross(r, nrm);
         const Vector3 at = k.top - up * (k.travel - k.compression);  // wheel centre
 
+        st.driveTorque = tractionControl ? limitWheelSpin(drive[i], omega, inertia, radius, k.force, h,
+                                                          velocityAt(at) - k.groundVelocity, f, r, ws)
+                                         : drive[i];
+        spin(omega, st.driveTorque, st.brakeTorque, settings.rollingResistance * k.force * radius, inertia, h);
+
         Vector3 rel = velocityAt(at) - k.groundVelocity;
         float vf = dot(rel, f), vs = dot(rel, r);
         float ratioSlip = slipRatio(omega * radius, vf);
@@ -201,10 +234,10 @@ void Vehicle::physicsSubstep(float h) {
         float sidePeak = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
         float maxForward = grip.forwardAfter(sidePeak > 0 ? side / sidePeak : 1.0f) * k.force * h;
         float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
-        float mf = effectiveMass(f, at);
+        float mf = effectiveMass(f, k.point);
         float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
         float along = std::clamp((omega * radius - vf2) / denominator, -maxForward, maxForward);
-        push(f * along, at);
+        push(f * along, k.point);
         omega -= along * radius / inertia;
         if (k.groundDynamic) world_.applyImpulse(k.ground, -(r * side + f * along), at);
 

@@ -65,18 +65,32 @@ engine::Button& buttonOf(engine::GameObject& g) {
     if (!b) throw std::runtime_error("'" + g.name + "' has no button");
     return *b;
 }
+
+// The scene's run controller or garage screen for a result handler. An advert outlives the scene
+// that showed it when a scene change was already under way; its result then finds neither, and
+// the handler ends with a logged failure instead of touching a screen that is gone.
+core_of_location& runController() {
+    core_of_location* run = core_of_location::Instance();
+    if (!run) throw std::runtime_error("no run controller in this scene");
+    return *run;
+}
+
+garage_ui& garageScreen() {
+    garage_ui* garage = garage_ui::Instance();
+    if (!garage) throw std::runtime_error("no garage screen in this scene");
+    return *garage;
+}
 }  // namespace
 
 void ovaroAdsCore::checkRestartCount() {
-    core_of_location* run = core_of_location::Instance();
-    if (!run) throw std::runtime_error("no run controller in this scene");
+    core_of_location& run = runController();
     if (restartCount <= 4) {
         ++restartCount;
-        run->applyTryAgainBttn();
+        run.applyTryAgainBttn();
     } else if (engine::advertisingSdk().isReady(tryAgainPlacement)) {
         engine::advertisingSdk().show(tryAgainPlacement);
     } else {
-        run->applyTryAgainBttn();
+        run.applyTryAgainBttn();
     }
 }
 
@@ -94,14 +108,12 @@ void ovaroAdsCore::lateUpdate() {
     if (!scene || scene->name() == "Starting Scene") return;
     engine::AdsSdk& sdk = engine::advertisingSdk();
     if (scene->name() == "Garage") {
-        garage_ui* garage = garage_ui::Instance();
-        if (!garage) throw std::runtime_error("no garage screen in the garage");
+        garage_ui& garage = garageScreen();
         bool show = sdk.isReady(testDrivePlacement) && !core::Instance()->purchased_cars.at(core::Instance()->visible_car);
-        garage->testDriveForAdBttn->setActive(show);
+        garage.testDriveForAdBttn->setActive(show);
         return;
     }
-    core_of_location* run = core_of_location::Instance();
-    if (!run) throw std::runtime_error("no run controller in this location");
+    core_of_location* run = &runController();
     const std::int32_t t = run->total_rewards_values;
     finish_panel_core& panel = *run->finishPanelCore;
     engine::Button& button = buttonOf(*panel.increase_reward_bttn);
@@ -124,9 +136,9 @@ void ovaroAdsCore::onFinish(const std::string& placement, engine::ShowResult res
             return;
         }
         if (result == ShowResult::Failed) engine::logLine("The ad did not finish due to an error.");
-        buttonOf(*garage_ui::Instance()->testDriveForAdBttn).interactable = false;
+        buttonOf(*garageScreen().testDriveForAdBttn).interactable = false;
     } else if (placement == increaseRewardPlacement) {
-        core_of_location* run = core_of_location::Instance();
+        core_of_location* run = &runController();
         finish_panel_core& panel = *run->finishPanelCore;
         run->rewardedVideoSeened = true;
         if (result == ShowResult::Finished) {
@@ -144,7 +156,7 @@ void ovaroAdsCore::onFinish(const std::string& placement, engine::ShowResult res
     } else if (placement == tryAgainPlacement) {
         if (result == ShowResult::Failed) return;
         restartCount = 0;
-        core_of_location::Instance()->applyTryAgainBttn();
+        runController().applyTryAgainBttn();
     } else if (placement == garageEnterPlacement) {
         if (result == ShowResult::Failed) return;
         onGarageEnter = false;

@@ -213,7 +213,6 @@ void core_of_location::check_index_enter(std::int32_t index) {
     if (!isTimedRun(gameState().selected_config)) return;
     auto it = allowedColliders.find(index);
     bool onTrack = it != allowedColliders.end() && !it->second;
-    engine::logf("DEBUG enter {} -> {}", index, onTrack);
     driftPoints->access_to_drifting = onTrack;
     setActive(carCanvasCore->out_trajectory_label, !onTrack);
     isOutTrajectory = !onTrack;
@@ -222,7 +221,6 @@ void core_of_location::check_index_enter(std::int32_t index) {
 void core_of_location::check_index_exit(std::int32_t index) {
     if (!isTimedRun(gameState().selected_config)) return;
     auto it = allowedColliders.find(index);
-    engine::logf("DEBUG exit {}", index);
     if (it != allowedColliders.end() && !it->second) it->second = true;
 }
 

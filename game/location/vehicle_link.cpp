@@ -7,6 +7,7 @@
 #include "engine/vehicle/chase_camera.h"
 #include "engine/vehicle/player_vehicle_registry.h"
 #include "engine/vehicle/vehicle_controller.h"
+#include "game/car_setup/car_specs.h"
 
 namespace game {
 
@@ -55,12 +56,12 @@ void setChaseCamera(engine::GameObject& cameraObject, float distance, float heig
 }
 
 void carCameraValues(float& distance, float& height, float& pitchDeg) {
-    // The car specification (`car_specs.Instance().defParameters`) comes with the car templates;
-    // until it is in the scene there is nothing to read, and the controls use their fixed values.
-    (void)distance;
-    (void)height;
-    (void)pitchDeg;
-    throw std::runtime_error("no car specification in the scene");
+    game::car_specs* specs = game::car_specs::Instance();
+    if (!specs) throw std::runtime_error("no car specification in the scene");
+    if (!specs->defParameters) throw std::runtime_error("the car specification has no factory record");
+    distance = specs->defParameters->cameraDistance;
+    height = specs->defParameters->cameraHeight;
+    pitchDeg = specs->defParameters->cameraPitchAngle;
 }
 
 }  // namespace game

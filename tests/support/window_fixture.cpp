@@ -90,6 +90,9 @@ bool displayAvailable() { return Xvfb::instance().available(); }
 void WindowTest::SetUp() {
     if (!displayAvailable()) GTEST_SKIP() << "no display and no Xvfb to start";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL drops controller input while its window lacks the focus, and under Xvfb without a
+    // window manager the focus comes and goes: tests take controller input regardless.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     engine::resetAllStatics();
     engine_ = std::make_unique<engine::Engine>();
     engine_->log().setSink(nullptr);

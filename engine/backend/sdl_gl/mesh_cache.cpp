@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl_gl/scene_shaders.h"
@@ -46,6 +47,41 @@ std::vector<MeshChunk> chunkMesh(const Mesh& mesh, std::vector<std::uint32_t>& i
         chunk.radius = ((mx - mn) * 0.5f).length();
         chunks.push_back(chunk);
     }
+    // The coarse runs: every vertex stands for the first vertex of its cluster, clusters a little
+    // under twice the chunk's mean edge. A chunk that would keep too little of itself (a narrow
+    // ribbon such as a road, which clustering would tear open) gets no coarse run.
+    std::vector<std::uint32_t> coarse;
+    for (MeshChunk& c : chunks) {
+        double edges = 0;
+        for (GLsizei i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 3)
+            for (int k = 0; k < 3; ++k)
+                edges += distance(mesh.vertices[sorted[static_cast<std::size_t>(i + k)]],
+                                  mesh.vertices[sorted[static_cast<std::size_t>(i + (k + 1) % 3)]]);
+        const float cluster = static_cast<float>(1.8 * edges / std::max<GLsizei>(c.indexCount, 1));
+        const std::size_t before = coarse.size();
+        c.coarseFirst = static_cast<GLsizei>(sorted.size() + coarse.size());
+        std::unordered_map<long long, std::uint32_t> first;
+        auto representative = [&](std::uint32_t v) {
+            const Vector3& p = mesh.vertices[v];
+            const long long kx = static_cast<long long>(std::floor(p.x / cluster)), ky = static_cast<long long>(std::floor(p.y / cluster)),
+                            kz = static_cast<long long>(std::floor(p.z / cluster));
+            const long long key = (kx * 73856093LL) ^ (ky * 19349663LL) ^ (kz * 83492791LL);
+            return first.emplace(key, v).first->second;
+        };
+        for (GLsizei i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 3) {
+            std::uint32_t a = representative(sorted[static_cast<std::size_t>(i)]);
+            std::uint32_t b = representative(sorted[static_cast<std::size_t>(i) + 1]);
+            std::uint32_t d = representative(sorted[static_cast<std::size_t>(i) + 2]);
+            if (a == b || b == d || a == d) continue;
+            coarse.insert(coarse.end(), {a, b, d});
+        }
+        c.coarseCount = static_cast<GLsizei>(sorted.size() + coarse.size()) - c.coarseFirst;
+        if (cluster <= 0 || c.coarseCount * 8 < c.indexCount) {
+            coarse.resize(before);
+            c.coarseCount = 0;
+        }
+    }
+    sorted.insert(sorted.end(), coarse.begin(), coarse.end());
     indices = std::move(sorted);
     return chunks;
 }

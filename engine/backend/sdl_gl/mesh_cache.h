@@ -6,7 +6,9 @@
 // A large mesh (a whole map's ground or road) is cut into chunks on upload: its triangles are
 // sorted into square cells on the ground plane, each cell one contiguous run of indices with its
 // own bounding sphere, so the renderer can leave out what lies outside the view. On a software
-// rasteriser the triangles never sent are the biggest saving there is.
+// rasteriser the triangles never sent are the biggest saving there is. Each chunk also gets a
+// coarse version for the distance: its vertices snapped together in small clusters (the
+// triangles that collapse are dropped, the others keep their corner vertices).
 #pragma once
 #include <memory>
 #include <unordered_map>
@@ -21,6 +23,8 @@ namespace engine::glr {
 struct MeshChunk {
     GLsizei firstIndex = 0;  ///< first index of the run
     GLsizei indexCount = 0;  ///< indices in the run
+    GLsizei coarseFirst = 0; ///< first index of the coarse run
+    GLsizei coarseCount = 0; ///< indices in the coarse run; 0: the chunk has none (drawn full)
     Vector3 center;          ///< middle of the run's vertices, own space
     float radius = 0;        ///< sphere around them, own space
 };
@@ -29,7 +33,9 @@ struct MeshChunk {
 inline constexpr std::size_t kChunkTriangles = 2048;
 
 /// The chunks of `mesh` (empty when it is small): `indices` is reordered so that each chunk is a
-/// contiguous run. Cells are at least `minCell` metres wide, at most 16 along the longer side.
+/// contiguous run, and the coarse runs follow all of them in the same order. Cells are at least
+/// `minCell` metres wide, at most 16 along the longer side; the coarse runs cluster vertices in
+/// cubes of 1.8 mean edges, and a chunk that would keep under an eighth of its triangles has none.
 std::vector<MeshChunk> chunkMesh(const Mesh& mesh, std::vector<std::uint32_t>& indices, float minCell = 24);
 
 /// One uploaded mesh.

@@ -23,7 +23,8 @@ struct Target {
 void ensureColorTarget(Target& t, int w, int h, bool withDepth);
 /// Makes `t` a multisampled colour and depth target; `samples` 0 releases it.
 void ensureMultisampleTarget(Target& t, int w, int h, int samples);
-/// Makes `t` a square depth-texture target of `size` pixels for shadow lookups (compare mode on).
+/// Makes `t` a square 16-bit depth-texture target of `size` pixels for shadow lookups (compare
+/// mode on); 16 bits keep clearing and filling it cheap and resolve millimetres over its range.
 void ensureShadowTarget(Target& t, int size);
 
 }  // namespace engine::glr

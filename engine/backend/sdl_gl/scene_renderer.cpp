@@ -4,9 +4,6 @@
 #include <cmath>
 #include <map>
 #include <span>
-#include <cstdlib>
-#include <chrono>
-#include <cstdio>
 
 #include "engine/backend/sdl_gl/scene_shaders.h"
 #include "engine/core/engine.h"
@@ -16,25 +13,6 @@
 #include "engine/render/quality_settings.h"
 
 namespace engine::glr {
-
-namespace {
-struct Prof {
-    const char* name; double sum = 0; int n = 0;
-};
-Prof g_prof[8] = {{"shadow"}, {"lit"}, {"sky"}, {"clear"}, {"resolve"}, {"collect"}, {"present"}, {"x"}};
-std::chrono::steady_clock::time_point g_t;
-void pstart() { if (getenv("SLIP_PROFILE")) { gl::Finish(); g_t = std::chrono::steady_clock::now(); } }
-void pend(int i) {
-    if (!getenv("SLIP_PROFILE")) return;
-    gl::Finish();
-    g_prof[i].sum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_t).count();
-    if (++g_prof[i].n == 200) {
-        std::fprintf(stderr, "prof %s %.2f ms\n", g_prof[i].name, g_prof[i].sum / 200);
-        g_prof[i].sum = 0; g_prof[i].n = 0;
-    }
-    g_t = std::chrono::steady_clock::now();
-}
-}  // namespace
 
 namespace {
 
@@ -146,17 +124,26 @@ struct SceneRenderer::Batch {
 namespace {
 // The index runs of a chunked item's chunks that `keep` accepts (world centre, radius), with
 // neighbouring runs joined into one draw.
+// Chunks whose sphere begins beyond `coarseFrom` metres from `eye` are drawn coarse.
 template <typename Keep>
-std::vector<std::pair<GLsizei, GLsizei>> chunkRanges(const GpuMesh& mesh, const Mat4& model, float scale, Keep&& keep) {
+std::vector<std::pair<GLsizei, GLsizei>> chunkRanges(const GpuMesh& mesh, const Mat4& model, float scale, Keep&& keep,
+                                                     const Vector3& eye = {}, float coarseFrom = 1e30f) {
     std::vector<std::pair<GLsizei, GLsizei>> out;
     for (const MeshChunk& c : mesh.chunks) {
-        if (!keep(transformPoint(model, c.center), c.radius * scale)) continue;
-        if (!out.empty() && out.back().first + out.back().second == c.firstIndex) out.back().second += c.indexCount;
-        else out.push_back({c.firstIndex, c.indexCount});
+        const Vector3 centre = transformPoint(model, c.center);
+        const float r = c.radius * scale;
+        if (!keep(centre, r)) continue;
+        const bool coarse = c.coarseCount > 0 && distance(centre, eye) - r > coarseFrom;
+        const GLsizei first = coarse ? c.coarseFirst : c.firstIndex, count = coarse ? c.coarseCount : c.indexCount;
+        if (!out.empty() && out.back().first + out.back().second == first) out.back().second += count;
+        else out.push_back({first, count});
     }
     return out;
 }
 }  // namespace
+
+// Distance from the eye beyond which large meshes are drawn coarse, metres.
+constexpr float kCoarseFrom = 120;
 
 struct SceneRenderer::Light {
     Vector3 direction;  // the way the light travels
@@ -168,7 +155,7 @@ SceneRenderer::SceneRenderer() {
     const std::vector<std::pair<int, const char*>> meshAttrs = {
         {kAttrPosition, "aPos"}, {kAttrNormal, "aNormal"}, {kAttrModel0, "aModel0"}, {kAttrModel0 + 1, "aModel1"},
         {kAttrModel0 + 2, "aModel2"}, {kAttrModel0 + 3, "aModel3"}};
-    lit_ = std::make_unique<Program>(kMeshVertexShader, getenv("SLIP_TRIVIAL") ? "#version 330 core\nuniform vec4 uBase; out vec4 oColor; void main(){oColor=uBase;}\n" : kMeshFragmentShader, meshAttrs);
+    lit_ = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, meshAttrs);
     depth_ = std::make_unique<Program>(kMeshVertexShader, kDepthFragmentShader, meshAttrs);
     sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
@@ -242,7 +229,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
     const float d = -c.z;
-    Mat4 proj = orthographic(c.x - half, c.x + half, c.y - half, c.y + half, d - 400, d + 400);
+    Mat4 proj = orthographic(c.x - half, c.x + half, c.y - half, c.y + half, d - 200, d + 200);
     lightViewProj_ = proj * view;
 
     std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
@@ -250,15 +237,9 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     for (const Item& it : items) {
         if (surfaceOf(it.material).base.a < 0.5f) continue;
         if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
-        if (!it.mesh->chunks.empty()) {
-            // Of a large mesh only the cells near the shadowed area cast.
-            auto ranges = chunkRanges(*it.mesh, it.model, it.scale,
-                                      [&](const Vector3& c, float r) { return distance(c, focus) <= half * 1.45f + r; });
-            if (ranges.empty()) continue;
-            batches.push_back({it.mesh, nullptr, {&it}, 0, std::move(ranges)});
-            ++stats_.shadowCasters;
-            continue;
-        }
+        // Large meshes (the ground, the road: the chunked ones) receive shadows but cast none;
+        // filling the shadow map with them costs more than everything else that casts.
+        if (!it.mesh->chunks.empty()) continue;
         auto key = std::make_pair(it.mesh, static_cast<const Material*>(nullptr));
         auto [pos, added] = index.emplace(key, batches.size());
         if (added) batches.push_back({it.mesh, nullptr, {}, 0, {}});
@@ -278,7 +259,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     setMat4(*depth_, "uLightViewProj", lightViewProj_);
     const int calls = stats_.drawCalls;
     const long triangles = stats_.triangles;
-    if (!getenv("SLIP_NOSHADOWPASS")) drawBatches(*depth_, batches, false);
+    drawBatches(*depth_, batches, false);
     stats_.drawCalls = calls;  // the counts are of the lit passes
     stats_.triangles = triangles;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
@@ -295,7 +276,6 @@ void SceneRenderer::render(int width, int height, long frame) {
     ensureMultisampleTarget(msaa_, width, height, profile.msaaSamples);
     const Target& draw = profile.msaaSamples > 0 ? msaa_ : picture_;
 
-    pstart();
     // Everything drawable, once per frame.
     std::vector<Item> items;
     for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
@@ -315,7 +295,6 @@ void SceneRenderer::render(int width, int height, long frame) {
         items.push_back(it);
     }
     if (frame % 120 == 0) meshes_.sweep(frame, 600);
-    pend(5);
 
     // The sun: the first active light, else a default one high in the south-west.
     Light sun{Vector3{0.35f, -0.8f, 0.45f}.normalized(), Quaternion::euler(53, -38, 0), {1.0f, 0.96f, 0.88f}};
@@ -334,9 +313,7 @@ void SceneRenderer::render(int width, int height, long frame) {
     gl::Viewport(0, 0, width, height);
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(0.08f, 0.08f, 0.09f, 1);
-    pstart();
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    pend(3);
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     bool first = true;
@@ -358,9 +335,7 @@ void SceneRenderer::render(int width, int height, long frame) {
 
         if (first && profile.shadowMapSize > 0) {
             // The first camera's shadow map serves every camera of the frame.
-            pstart();
             renderShadow(items, sun, eye + ct.forward() * (profile.shadowRange * 0.35f), profile);
-            pend(0);
             gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
             gl::Viewport(0, 0, width, height);
         }
@@ -385,9 +360,10 @@ void SceneRenderer::render(int width, int height, long frame) {
                 continue;
             }
             if (!it.mesh->chunks.empty()) {
-                auto ranges = chunkRanges(*it.mesh, it.model, it.scale, [&](const Vector3& c, float r) {
-                    return distance(c, eye) - r <= far && frustum.sphereVisible(c, r);
-                });
+                auto ranges = chunkRanges(
+                    *it.mesh, it.model, it.scale,
+                    [&](const Vector3& c, float r) { return distance(c, eye) - r <= far && frustum.sphereVisible(c, r); }, eye,
+                    kCoarseFrom);
                 if (ranges.empty()) {
                     ++stats_.culled;
                     continue;
@@ -419,7 +395,7 @@ void SceneRenderer::render(int width, int height, long frame) {
         setVec3(*lit_, "uGround", ground);
         gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
         gl::Uniform1f(lit_->loc("uFogEnd"), far);
-        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ && !getenv("SLIP_NOTAP") ? 1 : 0);
+        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
         gl::Uniform1i(lit_->loc("uShadowRadius"), profile.shadowFilterRadius);
         gl::Uniform1f(lit_->loc("uShadowTexel"), shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
         gl::Uniform1i(lit_->loc("uShadow"), 1);
@@ -432,10 +408,8 @@ void SceneRenderer::render(int width, int height, long frame) {
         gl::DepthMask(GL_TRUE);
         gl::Disable(GL_CULL_FACE);
         gl::Disable(GL_BLEND);
-        pstart();
-        if (!getenv("SLIP_NOLIT")) drawBatches(*lit_, opaque, true);
-        pend(1);
-        if (first && !getenv("SLIP_NOSKY")) {
+        drawBatches(*lit_, opaque, true);
+        if (first) {
             // The sky after the solid scene, on the far plane: the depth test leaves it only the
             // pixels nothing covers.
             gl::DepthFunc(GL_LEQUAL);
@@ -453,7 +427,6 @@ void SceneRenderer::render(int width, int height, long frame) {
             gl::DepthFunc(GL_LESS);
             gl::DepthMask(GL_TRUE);
             lit_->use();
-            pend(2);
         }
         if (!clear.empty()) {
             gl::Enable(GL_BLEND);
@@ -517,8 +490,6 @@ void SceneRenderer::blur(float strength) {
 }
 
 void SceneRenderer::present(const Letterbox& box) {
-    pstart();
-    struct E { ~E() { pend(6); } } e;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
     gl::ClearColor(0, 0, 0, 1);

@@ -11,15 +11,22 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uCamPos;
+uniform float uFogStart;
+uniform float uFogEnd;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLight;
+out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
     vLight = uLightViewProj * world;
+    // Fog changes slowly across a triangle: worked out per vertex.
+    float f = clamp((distance(uCamPos, world.xyz) - uFogStart) / max(uFogEnd - uFogStart, 1.0), 0.0, 1.0);
+    vFog = f * f * (3.0 - 2.0 * f);
     gl_Position = uViewProj * world;
 }
 )";
@@ -32,6 +39,7 @@ const char* const kMeshFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLight;
+in float vFog;
 uniform vec3 uCamPos;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -48,14 +56,12 @@ uniform sampler2DShadow uShadow;
 uniform int uShadowOn;
 uniform int uShadowRadius;
 uniform float uShadowTexel;
-uniform float uFogStart;
-uniform float uFogEnd;
 out vec4 oColor;
 
 float shadowAt() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float ref = p.z - 0.0015;
+    float ref = p.z - 0.0008;
     if (uShadowRadius == 0) return texture(uShadow, vec3(p.xy, ref));
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
@@ -65,16 +71,14 @@ float shadowAt() {
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 toEye = uCamPos - vWorld;
-    float dist = length(toEye);
-    vec3 v = toEye / dist;
+    vec3 v = normalize(uCamPos - vWorld);
     float ndv = dot(n, v);
     if (ndv < 0.0) { n = -n; ndv = -ndv; }  // meshes are lit from whichever side faces the eye
     vec3 l = -uSunDir;
     float ndl = max(dot(n, l), 0.0);
     float sh = (uShadowOn != 0 && ndl > 0.0) ? shadowAt() : 1.0;
     vec3 base = uBase.rgb;
-    vec3 ambient = mix(uGround, uSkyZenith, n.y * 0.5 + 0.5) * 0.6;
+    vec3 ambient = mix(uGround, mix(uSkyHorizon, uSkyZenith, 0.5), n.y * 0.5 + 0.5) * 0.85;
     vec3 color = base * (ambient + uSunColor * (ndl * sh)) * (1.0 - 0.65 * uMetal) + uEmission;
     if (uSpecScale * uSmooth > 0.01) {
         vec3 tint = mix(vec3(1.0), base, uMetal);
@@ -88,15 +92,11 @@ void main() {
         vec3 env = r.y > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(r.y)) : mix(uSkyHorizon, uGround, min(-r.y * 3.0, 1.0));
         color += tint * (uSunColor * spec + env * (fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8));
     }
-    float fog = clamp((dist - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-    oColor = vec4(mix(color, uSkyHorizon, fog * fog * (3.0 - 2.0 * fog)), uBase.a);
+    oColor = vec4(mix(color, uSkyHorizon, vFog), uBase.a);
 }
 )";
 
 const char* const kDepthFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vLight;
 void main() {}
 )";
 
@@ -110,17 +110,20 @@ void main() {
 )";
 
 const char* const kSkyVertexShader = R"(#version 330 core
-out vec2 vUv;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);  // on the far plane: only where nothing was drawn
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    // The view ray through this corner; rays are linear across the screen, so they interpolate.
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+    vDir = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
 
 const char* const kSkyFragmentShader = R"(#version 330 core
-in vec2 vUv;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uSkyZenith;
@@ -128,9 +131,7 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 out vec4 oColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec3 d = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 d = normalize(vDir);
     vec3 c = d.y > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(d.y)) : mix(uSkyHorizon, uGround, min(-d.y * 3.0, 1.0));
     float s = max(dot(d, -uSunDir), 0.0);
     float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;

@@ -139,10 +139,10 @@ Vector2 GameWindow::Impl::toRender(int x, int y) const {
 
 void GameWindow::Impl::drawPhase() {
     updateLetterbox();
-    if (!getenv("SLIP_NOSCENE")) scene->render(box.renderWidth, box.renderHeight, engine.frameCount);
-    if (!getenv("SLIP_NOPRESENT")) scene->present(box);
+    scene->render(box.renderWidth, box.renderHeight, engine.frameCount);
+    scene->present(box);
     batch->begin(box.windowWidth, box.windowHeight);
-    if (!getenv("SLIP_NOUI")) ui->drawCanvases(box, [this](const GameObject& g) { return input.isPressed(g); });
+    ui->drawCanvases(box, [this](const GameObject& g) { return input.isPressed(g); });
     const glr::SceneStats& st = scene->stats();
     report.sceneDrawCalls = st.drawCalls;
     report.sceneTriangles = st.triangles;
@@ -177,7 +177,7 @@ void GameWindow::Impl::finish() {
         SDL_GL_SetSwapInterval(interval);
         swapInterval = interval;
     }
-    if (!getenv("SLIP_NOSWAP")) SDL_GL_SwapWindow(window); else gl::Finish();
+    SDL_GL_SwapWindow(window);
     if (audio) audio->update(gatherEngineVoices(engine));
 }
 

@@ -14,7 +14,9 @@
 #include "game/location/car_input.h"
 #include "game/location/dashboard_text.h"
 #include "game/location/postProcessManager.h"
+#include "game/car_setup/car_parameters.h"
 #include "location_fixture.h"
+#include "test_car.h"
 
 namespace location_test {
 namespace {
@@ -24,16 +26,16 @@ protected:
     engine::VehicleController& vc() { return *car()->getComponent<engine::VehicleController>(); }
     engine::Color lights() {
         auto* r = vc().car_lights_material.get();
-        return r->materials().at(1)->getColor("_EmissionColor");
+        return r->materials().at(static_cast<std::size_t>(vc().car_lights_mat_index))->getColor("_EmissionColor");
     }
     game::car_input& input() { return *run().carInput; }
 };
 
 TEST_F(Controls, ButtonSteeringWritesGasBrakeAndSteeringFromTheHoldButtons) {
     open("TRAINING BASE", "freeRide");
-    frames(2);
+    run(2);  // the car settles on the ground
     EXPECT_EQ(lights(), (engine::Color{1, 1, 1, 1})) << "a standing car shows its brake lights";
-    EXPECT_TRUE(vc().car_lights_material->materials().at(1)->isKeywordEnabled("_EMISSION"));
+    EXPECT_TRUE(vc().car_lights_material->materials().at(static_cast<std::size_t>(vc().car_lights_mat_index))->isKeywordEnabled("_EMISSION"));
     press("gas_bttn");
     press("left_bttn");
     press("right_bttn");
@@ -43,10 +45,10 @@ TEST_F(Controls, ButtonSteeringWritesGasBrakeAndSteeringFromTheHoldButtons) {
     release("left_bttn");
     frames(1);
     EXPECT_EQ(vc().steerInput, 1.0f);
+    release("right_bttn");
     run(3);
     ASSERT_GT(vc().speed(), 30.0f);
     release("gas_bttn");
-    release("right_bttn");
     frames(2);
     EXPECT_EQ(lights(), (engine::Color{0, 0, 0, 1})) << "rolling without the brake: dark";
     press("brake_bttn");
@@ -133,8 +135,18 @@ TEST_F(Controls, HandbrakeLeverTurnsWhilePressed) {
     EXPECT_NEAR(object("handbrake_bttn").transform().eulerAngles().z, 0.0f, 0.01f);
 }
 
+TEST_F(Controls, ChaseCameraTakesTheFactoryRecordsValues) {
+    open("TRAINING BASE", "freeRide", "kanjo_stage_1_drift");
+    auto* cam = object("ZylCamera").getComponent<engine::ChaseCamera>();
+    auto* record = eng().resources().load<game::carDefaultParameters>("defaultParameters/kanjo_stage_1_drift");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(cam->distance, record->cameraDistance);
+    EXPECT_EQ(cam->height, record->cameraHeight);
+    EXPECT_EQ(cam->pitchAngle, record->cameraPitchAngle);
+}
+
 TEST_F(Controls, ChaseCameraFallsBackToFixedValuesWithoutACarSpecification) {
-    open("TRAINING BASE", "freeRide");
+    open("TRAINING BASE", "freeRide", kStandInCar);
     auto* cam = object("ZylCamera").getComponent<engine::ChaseCamera>();
     EXPECT_EQ(cam->distance, 4.0f);
     EXPECT_EQ(cam->height, 4.0f);
@@ -143,18 +155,18 @@ TEST_F(Controls, ChaseCameraFallsBackToFixedValuesWithoutACarSpecification) {
 
 TEST_F(Controls, DashboardShowsSpeedRpmAndGear) {
     open("TRAINING BASE", "freeRide");
-    frames(3);
+    run(2);
     EXPECT_EQ(text("car_speed_text"), "<color=#d9d9d944>000</color> km/h");
     EXPECT_EQ(text("car_gear_text"), "1");
     press("gas_bttn");
-    run(4);
+    run(7);
     std::string speed = text("car_speed_text");
     EXPECT_EQ(speed.find("<color"), std::string::npos) << speed;  // above 100 km/h: no grey digits
     EXPECT_NE(text("car_rpm_text"), " rpm");
     int lit = 0;
     for (int k = 0; k < 9; ++k)
         lit += object("rpm_lines_" + std::to_string(k)).getComponent<engine::Image>()->color == game::kUnlitColor ? 0 : 1;
-    EXPECT_GT(lit, 0);
+    EXPECT_GT(lit, 0) << text("car_rpm_text");
     release("gas_bttn");
 }
 

@@ -30,7 +30,7 @@ TEST_F(Drifting, AHandbrakeDriftInATimedRunReachesTheDriftReward) {
         if (f < 120 && run().driftPoints->driftPoints > 0) scoredDuringDrift = true;
     }
     pilot.engaged = false;
-    ASSERT_TRUE(shown("finish_panel")) << "the run reaches its finish";
+    ASSERT_TRUE(shown("finish_panel")) << "the run reaches its finish; the autopilot stopped after " << pilot.progress() << " m";
     EXPECT_TRUE(scoredDuringDrift);
     std::int32_t points = run().driftPoints->driftPoints;
     EXPECT_GT(points, 20);

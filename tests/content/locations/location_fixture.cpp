@@ -22,7 +22,7 @@ void LocationTest::SetUp() {
     engine::DataFolder::setPersistentRoot(dataDir);
     content::registerResources(eng());
     content::registerAdPlacements(eng());
-    registerTestCars(eng().resources());
+    registerStandInCar(eng().resources());
     auto bare = [](engine::Scene& scene) {
         engine::GameObject* canvas = scene.createRoot("Canvas");
         canvas->addComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 // A location on a fresh engine: the persistent game state and advertising controller over a save
-// folder of the case's own, the stand-in car templates, the real location scenes, and helpers
+// folder of the case's own, the game's resources with the real car templates (and a stand-in car
+// without a car specification), the real location scenes, and helpers
 // that drive the interface by widget name the way a script does.
 #pragma once
 #include <string>

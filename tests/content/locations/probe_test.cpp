@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
+#include "content/cars/car_templates.h"
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@ TEST_F(Probe, Drive) {
     const char* map = std::getenv("PROBE_MAP");
     const char* config = std::getenv("PROBE_CONFIG");
     if (!map || !config) GTEST_SKIP();
+    if (std::getenv("PROBE_REAL_CARS")) content::registerCarTemplates(eng().resources());
     open(map, config, std::getenv("PROBE_CAR") ? std::getenv("PROBE_CAR") : "hachiroku_stage_3_racing");
     {
         std::size_t comps = 0, objs = 0;
@@ -35,7 +37,7 @@ TEST_F(Probe, Drive) {
     float limit = std::getenv("PROBE_SECONDS") ? std::atof(std::getenv("PROBE_SECONDS")) : 60;
     float driftAt = std::getenv("PROBE_DRIFT_AT") ? std::atof(std::getenv("PROBE_DRIFT_AT")) : -1;
     for (int f = 0; f < limit * 60; ++f) {
-        if (driftAt >= 0 && f == static_cast<int>(driftAt * 60)) pilot.driftLeft = 1.5f;
+        if (driftAt >= 0 && f == static_cast<int>(driftAt * 60)) pilot.driftLeft = std::getenv("PROBE_DRIFT_LEN") ? std::atof(std::getenv("PROBE_DRIFT_LEN")) : 1.5f;
         frames(1);
         if (f % 15 == 0) {
             auto* c = car();

@@ -87,7 +87,7 @@ TEST_F(RunSetup, CarSpawnsAtThePoseOfTheConfig) {
     EXPECT_EQ(run().carSpawnPosition, (engine::Vector3{11, 2, 30}));
     EXPECT_EQ(run().carSpawnRotation, state().training_base_configs_rotation.at("freeRide"));
     ASSERT_NE(car(), nullptr);
-    EXPECT_EQ(car()->transform().position(), (engine::Vector3{11, 2, 30}));
+    EXPECT_LT(engine::distance(car()->transform().position(), engine::Vector3{11, 2, 30}), 0.05f);
     EXPECT_EQ(car()->name, "hachiroku_stage_3_racing");
 }
 

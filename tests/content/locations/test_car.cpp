@@ -25,7 +25,7 @@ const game::coreTables& catalogue() {
 engine::Template testCarTemplate(const std::string& key) {
     return [key] {
         const game::coreTables& t = catalogue();
-        auto car = std::make_unique<engine::GameObject>(key);
+        auto car = std::make_unique<engine::GameObject>(kStandInCar);
         car->tag = "car";
         auto* rb = car->addComponent<engine::Rigidbody>();
         rb->mass = static_cast<float>(t.weight.at(key));
@@ -62,8 +62,8 @@ engine::Template testCarTemplate(const std::string& key) {
     };
 }
 
-void registerTestCars(engine::Resources& resources) {
-    for (const auto& entry : catalogue().car_name) resources.addTemplate(game::carTemplatePath(entry.first), testCarTemplate(entry.first));
+void registerStandInCar(engine::Resources& resources) {
+    resources.addTemplate(game::carTemplatePath(kStandInCar), testCarTemplate("hachiroku"));
 }
 
 }  // namespace location_test

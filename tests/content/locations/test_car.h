@@ -1,7 +1,7 @@
-// A stand-in car template for the location tests until the real car templates exist: a chassis
-// on a rigid body with one box tagged "car_collider", four wheel colliders, a body renderer whose
-// second material is the brake light, and engine, mass and drive from the catalogue entry of its
-// key. The root is tagged "car", as every car template is.
+// A stand-in car for the cases about a car without a car specification: a chassis on a rigid body
+// with one box tagged "car_collider", four wheel colliders, a body renderer whose second material
+// is the brake light, and the engine, mass and drive of the catalogue entry `numbersOf`. The root
+// is tagged "car", as every car template is.
 #pragma once
 #include <string>
 
@@ -9,10 +9,13 @@
 
 namespace location_test {
 
-/// A template for the car key `key`, its numbers taken from the game state's catalogue tables.
-engine::Template testCarTemplate(const std::string& key);
+/// Car key under which the stand-in is registered ("Cars/standin/standin").
+inline constexpr const char* kStandInCar = "standin";
 
-/// Registers a stand-in template at "Cars/<base>/<key>" for every key of the catalogue.
-void registerTestCars(engine::Resources& resources);
+/// A stand-in template with the numbers of the catalogue key `numbersOf`.
+engine::Template testCarTemplate(const std::string& numbersOf);
+
+/// Registers the stand-in at "Cars/standin/standin", with the numbers of "hachiroku".
+void registerStandInCar(engine::Resources& resources);
 
 }  // namespace location_test

@@ -3,13 +3,12 @@
 // panel.
 #include <cstdio>
 
-#include "content/locations/location_scene.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "game/state/core.h"
-#include "game_window_fixture.h"
+#include "location_scene_link.h"
 
 namespace wintest {
 
@@ -20,9 +19,7 @@ struct LocationWindow : GameWindowTest {
     void SetUp() override {
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
-        // The location as its builder makes it, whether or not the build list uses it yet.
-        engine_->addScene({"FUJI MOUNT", [](engine::Scene& s) { content::buildLocationScene(s, "FUJI MOUNT"); }});
-        fuji = static_cast<int>(engine_->buildList().size()) - 1;
+        fuji = addFujiMount(*engine_);
     }
     bool enterFuji() {
         if (!runUntilScene("Garage")) return false;

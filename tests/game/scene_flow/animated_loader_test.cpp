@@ -136,3 +136,20 @@ TEST_F(LoaderTest, ACarAlreadyOnItsWayOutDoesNotShieldTheLiveOne) {
     frames(1);
     EXPECT_FALSE(freshRef) << "the car in view must go in the panel's first frame";
 }
+
+TEST_F(LoaderTest, PreviewSlidesLeftAndCircleTurnsWithScaledTime) {
+    animated_scene_loader::animatedSceneLoader("FUJI MOUNT");
+    animated_scene_loader* p = panel();
+    const Vector3 from = p->preview_image->transform().position();
+    const Quaternion turned0 = p->progress_circle->transform().localRotation;
+    frames(60);  // one second
+    const Vector3 to = p->preview_image->transform().position();
+    EXPECT_NEAR(to.x - from.x, -10.0f, 0.2f) << "10 units per second to the left";
+    EXPECT_FLOAT_EQ(to.y, from.y);
+    const Quaternion step = turned0.inverse() * p->progress_circle->transform().localRotation;
+    EXPECT_NEAR(step.eulerAngles().z, 360.0f - 250.0f, 5.0f) << "-250 degrees about its own z";
+    eng().timeScale = 0;
+    const Vector3 held = p->preview_image->transform().position();
+    frames(60);
+    EXPECT_FLOAT_EQ(p->preview_image->transform().position().x, held.x) << "scaled time: a frozen panel stands";
+}

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "content/game_content.h"
-#include "content/garage/garage_scene.h"
-#include "content/locations/location_scene.h"
 #include "content/scene_flow/preview_images.h"
-#include "content/start_scene.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -28,18 +28,46 @@ int advertLog::starts(const std::string& placement) const {
 
 std::string sceneNameOf(const std::string& displayName) { return displayName == "GARAGE" ? "Garage" : displayName; }
 
+namespace {
+const std::string kPrefixes[][2] = {{"GARAGE", "garage"},          {"FUJI MOUNT", "fuji_mount"},
+                                    {"TRAINING BASE", "training_base"}, {"RAVIK CITY", "ravik_city"},
+                                    {"VELOCITY HILL", "velocity_hill"}, {"DRIFT SCHOOL", "Drift School"}};
+
+std::string previewOf(const std::string& displayName) {
+    for (const auto& row : kPrefixes)
+        if (row[0] == displayName) return row[1] + "_preview_image";
+    return "?";
+}
+}  // namespace
+
+void expectPanelPass(const panelPass& p, const std::string& target, bool carExpected) {
+    SCOPED_TRACE("change to " + target);
+    ASSERT_TRUE(p.panelShown) << "no loading panel under the Canvas";
+    if (carExpected) {
+        EXPECT_TRUE(p.carPresentBefore);
+    }
+    EXPECT_TRUE(p.carGoneAfterFirstFrame) << "the car outlived the panel's first frame";
+    EXPECT_FALSE(p.fadedBeforeCarGone);
+    ASSERT_GE(p.firstFade.size(), 7u);
+    const float tick = 2.0f / 60;
+    const std::pair<int, float> fades[] = {{4, 0.0f}, {0, 0.5f}, {6, 1.0f}, {2, 1.5f}, {5, 2.0f}};
+    for (auto [blocker, at] : fades) EXPECT_NEAR(p.firstFade[blocker], at, tick) << "blocker " << blocker;
+    EXPECT_LT(p.firstFade[1], 0) << "blocker 1 keeps its colour";
+    EXPECT_LT(p.firstFade[3], 0) << "blocker 3 keeps its colour";
+    EXPECT_NEAR(p.loadedAfter, 4.0f, tick) << "the load is requested 4 s after the panel started";
+    EXPECT_EQ(p.preview, previewOf(target));
+    EXPECT_TRUE(p.previewOnPicture);
+    EXPECT_EQ(p.arrived, sceneNameOf(target));
+    EXPECT_TRUE(p.persistentAlive);
+}
+
 void GameFlowTest::SetUp() {
     EngineTest::SetUp();
     dataDir = testing_support::makeTempDir("slipangle-flow");
     engine::DataFolder::setPersistentRoot(dataDir);
-    // The build list and resources of the game, with the real location scenes.
-    eng().addScene({"Starting Scene", &content::buildStartScene});
-    eng().addScene({"Garage", &content::buildGarageScene});
-    for (const char* name : content::kLocationScenes)
-        eng().addScene({name, [n = std::string(name)](engine::Scene& s) { content::buildLocationScene(s, n); }});
-    content::registerResources(eng());
-    content::registerPreviewImages(eng().resources());
-    content::registerAdPlacements(eng());
+    content::registerGame(eng());
+    if (eng().resources().loadAll<engine::Sprite>("Preview Scenes Images").empty())
+        content::registerPreviewImages(eng().resources());
 }
 
 void GameFlowTest::TearDown() {
@@ -115,7 +143,18 @@ bool GameFlowTest::waitForScene(const std::string& name, float maxSeconds) {
 
 panelPass GameFlowTest::watchPanel(float maxSeconds) {
     panelPass out;
+    engine::Ref<engine::GameObject> core = eng().findIncludingInactive("core");
+    engine::Ref<engine::GameObject> adsObject = eng().findIncludingInactive("ovaroAdsCoreObject");
+    const std::string before = scene();
+    out.carPresentBefore = car() != nullptr;
+
+    // The panel's first frame: it starts, takes the car away and starts its sequence. A panel
+    // asked for by an advert's result is created at the start of that same frame.
+    const float dt = 1.0f / 60;
     auto* panel = eng().findObjectOfType<game::animated_scene_loader>();
+    frames(1);
+    const float t0 = eng().time - dt;
+    if (!panel) panel = eng().findObjectOfType<game::animated_scene_loader>();
     out.panelShown = panel && panel->gameObject().transform().parent() &&
                      panel->gameObject().transform().parent()->gameObject().name == "Canvas";
     if (!panel) return out;
@@ -123,19 +162,9 @@ panelPass GameFlowTest::watchPanel(float maxSeconds) {
     std::vector<engine::Ref<engine::Image>> blockers;
     for (auto& b : panel->image_blockers) blockers.push_back(b->getComponent<engine::Image>());
     out.firstFade.assign(blockers.size(), -1);
-    engine::Ref<engine::GameObject> core = eng().findIncludingInactive("core");
-    engine::Ref<engine::GameObject> adsObject = eng().findIncludingInactive("ovaroAdsCoreObject");
-    const std::string before = scene();
-    out.carPresentBefore = car() != nullptr;
-
-    const float dt = 1.0f / 60;
-    frames(1);  // the panel's first frame: it starts, takes the car away and starts its sequence
-    const float t0 = eng().time - dt;
     out.carGoneAfterFirstFrame = car() == nullptr;
-    if (loader) {
-        out.preview = loader->previewSprite ? loader->previewSprite->name : std::string();
-        out.previewOnPicture = loader->preview_image->sprite() == loader->previewSprite;
-    }
+    out.preview = loader->previewSprite ? loader->previewSprite->name : std::string();
+    out.previewOnPicture = loader->preview_image->sprite() == loader->previewSprite;
     for (float t = 0; t < maxSeconds; t += dt) {
         for (std::size_t i = 0; i < blockers.size(); ++i)
             if (out.firstFade[i] < 0 && blockers[i] && blockers[i]->color.a < 1) {
@@ -152,6 +181,12 @@ panelPass GameFlowTest::watchPanel(float maxSeconds) {
     out.arrived = scene();
     out.persistentAlive = core && adsObject && game::core::Instance() == core->getComponent<game::core>();
     return out;
+}
+
+void GameFlowTest::runUntilAdvertEndsNextFrame() {
+    const float dt = 1.0f / 60;
+    for (int f = 0; f < 1200 && network().showing() && network().showing()->elapsed + dt < network().showing()->duration; ++f)
+        frames(1, dt);
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// The whole game on a fresh engine: the start scene, the real garage and the five real locations
-// with the real car templates, the loading panel and preview pictures, the four advert
-// placements, and a save folder of the case's own. A case picks the advert network's mode, boots
+// The whole game on a fresh engine, registered as the game registers itself (the seven scenes,
+// the car templates, the loading panel and preview pictures, the four advert placements), with a
+// save folder of the case's own. A case picks the advert network's mode, boots
 // (the start-up creates the persistent objects and opens the garage) and then plays through the
 // interface by widget name, the way a script does.
 #pragma once
@@ -90,8 +90,11 @@ protected:
     /// Runs frames of 1/60 s until the scene named `name` is active and has run one frame, at most
     /// `maxSeconds`; false when it never came.
     bool waitForScene(const std::string& name, float maxSeconds = 8);
-    /// After a request for a scene change: watches the panel through to the new scene.
+    /// After a request for a scene change, or just before the frame that makes one (an advert's
+    /// end): watches the panel from its first frame through to the new scene.
     panelPass watchPanel(float maxSeconds = 8);
+    /// While an advert is on screen: runs frames until the next one ends it.
+    void runUntilAdvertEndsNextFrame();
 
     /// In the garage: opens the map page, picks `map` and `config` (owned beforehand) and taps START.
     void tapStart(const std::string& map, const std::string& config);
@@ -110,5 +113,11 @@ protected:
 
 /// The display name's build index scene name ("GARAGE" is the scene "Garage").
 std::string sceneNameOf(const std::string& displayName);
+
+/// Checks a pass against what every change must look like: the car (when `carExpected` one stood
+/// there) gone after the first frame before any fade, blockers 4, 0, 6, 2, 5 fading at 0.5 s
+/// spacing and 1 and 3 never, the load 4 s after the start, the target's own preview picture on
+/// the panel, the target reached and the persistent objects alive.
+void expectPanelPass(const panelPass& p, const std::string& target, bool carExpected = true);
 
 }  // namespace flow_test

@@ -10,38 +10,6 @@
 namespace flow_test {
 namespace {
 
-const std::string kPrefixes[][2] = {{"GARAGE", "garage"},          {"FUJI MOUNT", "fuji_mount"},
-                                    {"TRAINING BASE", "training_base"}, {"RAVIK CITY", "ravik_city"},
-                                    {"VELOCITY HILL", "velocity_hill"}, {"DRIFT SCHOOL", "Drift School"}};
-
-std::string previewOf(const std::string& displayName) {
-    for (const auto& row : kPrefixes)
-        if (row[0] == displayName) return row[1] + "_preview_image";
-    return "?";
-}
-
-// The panel's timeline, checked against what every change must look like.
-void expectPanelPass(const panelPass& p, const std::string& target, bool carExpected = true) {
-    SCOPED_TRACE("change to " + target);
-    ASSERT_TRUE(p.panelShown) << "no loading panel under the Canvas";
-    if (carExpected) {
-        EXPECT_TRUE(p.carPresentBefore);
-    }
-    EXPECT_TRUE(p.carGoneAfterFirstFrame) << "the car outlived the panel's first frame";
-    EXPECT_FALSE(p.fadedBeforeCarGone);
-    ASSERT_GE(p.firstFade.size(), 7u);
-    const float tick = 2.0f / 60;
-    const std::pair<int, float> fades[] = {{4, 0.0f}, {0, 0.5f}, {6, 1.0f}, {2, 1.5f}, {5, 2.0f}};
-    for (auto [blocker, at] : fades) EXPECT_NEAR(p.firstFade[blocker], at, tick) << "blocker " << blocker;
-    EXPECT_LT(p.firstFade[1], 0) << "blocker 1 keeps its colour";
-    EXPECT_LT(p.firstFade[3], 0) << "blocker 3 keeps its colour";
-    EXPECT_NEAR(p.loadedAfter, 4.0f, tick) << "the load is requested 4 s after the panel started";
-    EXPECT_EQ(p.preview, previewOf(target));
-    EXPECT_TRUE(p.previewOnPicture);
-    EXPECT_EQ(p.arrived, sceneNameOf(target));
-    EXPECT_TRUE(p.persistentAlive);
-}
-
 class SceneChanges : public GameFlowTest {};
 
 TEST_F(SceneChanges, StartToEachLocationAndBackByTheGarageButton) {
@@ -58,6 +26,43 @@ TEST_F(SceneChanges, StartToEachLocationAndBackByTheGarageButton) {
         expectPanelPass(watchPanel(), "GARAGE");
         ASSERT_EQ(scene(), "Garage");
     }
+}
+
+TEST_F(SceneChanges, TestDriveThereAndBackThenTheOwnCar) {
+    boot();
+    const std::string ownCar = state().current_car;
+    tap("select_car(kanjo)");
+    frames(1);
+    const std::string testCar = state().visible_car;
+    ASSERT_NE(testCar, ownCar);
+    tap("testDriveForAdBttn");
+    frames(1);
+    ASSERT_TRUE(network().showing().has_value()) << "the advert runs";
+    runUntilAdvertEndsNextFrame();  // its finish starts the change
+    panelPass pass = watchPanel();
+    const std::string map = state().selected_map;
+    expectPanelPass(pass, map);
+    ASSERT_EQ(scene(), map);
+    EXPECT_EQ(carKey(), testCar);
+
+    tap("pasueBttn");
+    tap("back_to_garage_bttn()");
+    expectPanelPass(watchPanel(), "GARAGE");
+    EXPECT_FALSE(state().isCarTestDrive);
+    EXPECT_FALSE(game::core::isSpecialCar);
+
+    tapStart("FUJI MOUNT", "freeRide");
+    expectPanelPass(watchPanel(), "FUJI MOUNT");
+    EXPECT_EQ(carKey(), ownCar) << "the next run spawns the player's own car";
+}
+
+TEST_F(SceneChanges, AScriptTappingThroughInOneFrameStillLosesThePreviewCar) {
+    boot();
+    // Map page, map and START in one frame: the page's car swap is still pending when the panel starts.
+    tap("navigation_bar(map_selection_panel)");
+    tap("select_map(FUJI MOUNT)");
+    tap("start_bttn");
+    expectPanelPass(watchPanel(), "FUJI MOUNT");
 }
 
 }  // namespace
