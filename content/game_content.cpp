@@ -4,6 +4,7 @@
 #include "content/garage/garage_scene.h"
 #include "content/locations/location_scene.h"
 #include "content/scene_flow/loading_panel.h"
+#include "content/scene_flow/preview_images.h"
 #include "content/start_scene.h"
 #include "engine/platform/local_ad_network.h"
 #include "game/ads/ovaroAdsCore.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void registerResources(engine::Engine& engine) {
     registerLoadingPanel(engine.resources());
+    registerPreviewImages(engine.resources());
     game::registerCarSetupAssets(engine.resources(), SLIPANGLE_ASSETS_DIR);
     registerCarTemplates(engine.resources());
 }

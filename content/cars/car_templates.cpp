@@ -16,6 +16,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/vehicle/engine_sound.h"
+#include "engine/vehicle/tyre.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/car_setup/car_parameters.h"
 #include "game/car_setup/car_specs.h"
@@ -131,6 +132,7 @@ std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& d) {
         wc->radius = b.wheelRadius;
         wc->suspensionDistance = travel;
         wc->suspensionSpring = {front ? f.frontSpring : f.rearSpring, front ? f.frontDamping : f.rearDamping, kSuspensionTarget};
+        wc->forwardFriction = engine::performanceTyreForward();
 
         engine::GameObject* model = car->addChild(std::string("wheel_") + kWheelSuffix[i]);
         model->transform().localPosition = top - Vector3{0, travel * (1 - kSuspensionTarget), 0};

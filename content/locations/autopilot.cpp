@@ -89,6 +89,7 @@ void autopilotDriver::update() {
     if (car_.get() != carObject) {  // a new car: a fresh start from the spawn
         car_ = carObject;
         progress_ = 0;
+        stuckTime_ = reverseLeft_ = 0;
     }
     const engine::Vector3 pos = carObject->transform().position();
     const engine::Vector3 fwd = carObject->transform().forward();

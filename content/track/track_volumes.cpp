@@ -127,12 +127,17 @@ boxVolume buildKillVolume(const meshData& road, const meshData& ground) {
     for (const meshData* m : {&road, &ground})
         for (const auto& v : m->vertices) {
             lo[0] = std::min(lo[0], v.x); lo[1] = std::min(lo[1], v.y); lo[2] = std::min(lo[2], v.z);
-            hi[0] = std::max(hi[0], v.x); hi[2] = std::max(hi[2], v.z);
+            hi[0] = std::max(hi[0], v.x); hi[1] = std::max(hi[1], v.y); hi[2] = std::max(hi[2], v.z);
         }
     if (lo[0] > hi[0]) return {{0, -100, 0}, {1000, 10, 1000}, {}};
     float top = lo[1] - 40.0f;
+    // A car that leaves the highest road at 100 m/s flies on while it falls to the volume's top:
+    // the volume reaches that far past the world on every side, so every fall ends in it.
+    constexpr float kFastestLeave = 100.0f;  // m/s
+    float fallSeconds = std::sqrt(2.0f * (hi[1] - top) / 9.81f);
+    float margin = 200.0f + kFastestLeave * fallSeconds;
     return {{(lo[0] + hi[0]) / 2, top - 10.0f, (lo[2] + hi[2]) / 2},
-            {(hi[0] - lo[0]) / 2 + 200.0f, 10.0f, (hi[2] - lo[2]) / 2 + 200.0f}, {}};
+            {(hi[0] - lo[0]) / 2 + margin, 10.0f, (hi[2] - lo[2]) / 2 + margin}, {}};
 }
 
 }  // namespace content

@@ -13,6 +13,8 @@ float slipRatio(float surfaceSpeed, float vForward) {
     return (surfaceSpeed - vForward) / std::max(std::abs(vForward), kSlipSpeedFloor);
 }
 
+TyreCurve performanceTyreForward() { return {0.1f, 1.35f, 0.8f, 1.0f}; }
+
 CombinedGrip combinedGrip(const TyreCurve& forward, const TyreCurve& sideways, float ratio, float angle) {
     float k = ratio / std::max(forward.extremumSlip, 1e-4f);
     float a = angle / std::max(sideways.extremumSlip, 1e-4f);

@@ -3,8 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/engine_voice.h"
 #include "engine/core/log.h"
+#include "engine/vehicle/engine_sound.h"
 
 namespace engine {
 
@@ -16,14 +16,12 @@ std::vector<EngineVoiceInput> gatherEngineVoices(Engine& engine) {
         EngineVoiceInput v;
         v.id = (static_cast<std::uint64_t>(s->slot()) << 32) | s->generation();
         v.gain = gain;
-        v.rpm = 1000.0f * s->pitch;
-        v.throttle = 0.5f;
-        for (auto& c : s->gameObject().components()) {
-            if (auto* voice = dynamic_cast<const EngineVoice*>(c.get())) {
-                v.rpm = voice->voiceRpm();
-                v.throttle = voice->voiceThrottle();
-                break;
-            }
+        if (auto* engineSound = s->gameObject().getComponent<EngineSound>()) {
+            v.rpm = engineSound->rpm;
+            v.throttle = engineSound->throttle;
+        } else {
+            v.rpm = 1000.0f * s->pitch;  // any other source: an engine at 1000 rpm per unit of pitch
+            v.throttle = 0.5f;
         }
         out.push_back(v);
     }

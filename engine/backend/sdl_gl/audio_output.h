@@ -11,7 +11,9 @@
 namespace engine {
 
 /// The voices the running scene asks for: every audible audio source (its effective volume, so
-/// the listener's volume and pause count), with rpm and throttle from an EngineVoice on its object.
+/// the listener's volume and pause count, and the engine sound's own loudness), with rpm and
+/// throttle from the car's engine sound on its object; another source sounds like an engine at
+/// 1000 rpm per unit of pitch, half throttle.
 std::vector<EngineVoiceInput> gatherEngineVoices(Engine& engine);
 
 /// The open audio device.

@@ -52,7 +52,9 @@ void EngineSynth::render(float* out, int frames) {
             // Pulses of noise with each firing give the rasp under load.
             const float pulse = static_cast<float>(0.5 + 0.5 * std::sin(p));
             const float rasp = v.noise * pulse * (0.15 + 0.85 * t) * 1.6f;
-            const float level = v.gain * (0.35f + 0.65f * t) * (0.7f + 0.3f * std::min(v.rpm / 7000.0f, 1.0f));
+            // The gain already carries the engine sound's throttle loudness; this adds the body
+            // a working engine has over an idling one.
+            const float level = v.gain * (0.75f + 0.25f * t) * (0.7f + 0.3f * std::min(v.rpm / 7000.0f, 1.0f));
             out[i] += (tone * 0.32f + rasp) * level;
         }
         if (v.targetGain <= 0 && v.gain < 1e-4f) it = voices_.erase(it);

@@ -33,6 +33,7 @@ public:
     /// Takes a mouse press at a window position first (the advert panel); true when taken.
     using Intercept = std::function<bool(int x, int y)>;
 
+    /// A mapper with no keys down and no controller open.
     InputMapper() = default;
     ~InputMapper();
     InputMapper(const InputMapper&) = delete;

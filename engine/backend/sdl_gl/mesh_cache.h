@@ -57,6 +57,7 @@ struct GpuMesh {
 /// The uploaded meshes; needs a current GL context.
 class MeshCache {
 public:
+    /// An empty cache.
     MeshCache() = default;
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;

@@ -165,7 +165,7 @@ SceneRenderer::SceneRenderer() {
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (Target* t : {&msaa_, &picture_, &blurA_, &blurB_, &shadow_}) t->release();
+    for (Target* t : {&msaa_, &picture_, &half_, &blurA_, &blurB_, &shadow_}) t->release();
     if (instanceVbo_) gl::DeleteBuffers(1, &instanceVbo_);
     if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
 }
@@ -460,28 +460,46 @@ void SceneRenderer::render(int width, int height, long frame) {
 }
 
 void SceneRenderer::blur(float strength) {
-    const int w = std::max(picture_.width / 2, 1), h = std::max(picture_.height / 2, 1);
+    // The wanted spread, in pixels of the picture: about 6 at 1080 lines for the default lens.
+    const float sigma = 6.0f * strength * static_cast<float>(picture_.height) / 1080.0f;
+    // Blurring a smaller copy keeps the taps close together (no banding) and the cost low; a wide
+    // blur works on a quarter-size copy, a light one on a half-size one.
+    const int shrink = sigma > 6 ? 4 : 2;
+    const int hw = std::max(picture_.width / 2, 1), hh = std::max(picture_.height / 2, 1);
+    const int w = std::max(picture_.width / shrink, 1), h = std::max(picture_.height / shrink, 1);
     ensureColorTarget(blurA_, w, h, false);
     ensureColorTarget(blurB_, w, h, false);
     gl::Disable(GL_BLEND);
     gl::BindVertexArray(emptyVao_);
-    // Down to half size, then two rounds of horizontal and vertical passes.
-    gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo);
-    gl::Viewport(0, 0, w, h);
     copy_->use();
     gl::Uniform1i(copy_->loc("uTex"), 0);
-    gl::BindTexture(GL_TEXTURE_2D, picture_.color);
+    GLuint source = picture_.color;
+    if (shrink == 4) {
+        // Halve twice, so every picture pixel counts (bilinear reads of a 2 x 2 block each).
+        ensureColorTarget(half_, hw, hh, false);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, half_.fbo);
+        gl::Viewport(0, 0, hw, hh);
+        gl::BindTexture(GL_TEXTURE_2D, source);
+        gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        source = half_.color;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo);
+    gl::Viewport(0, 0, w, h);
+    gl::BindTexture(GL_TEXTURE_2D, source);
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    const float spacing = strength * 2.0f * static_cast<float>(picture_.height) / 1080.0f;
+    // Rounds of the nine-tap kernel at its own spacing (a spread of about 1.75 texels each; wider
+    // spacing would ripple): spreads add in quadrature, so the rounds go with the square.
+    const float perRound = sigma / static_cast<float>(shrink) / 1.75f;
+    const int rounds = std::clamp(static_cast<int>(std::ceil(perRound * perRound)), 1, 4);
     blur_->use();
     gl::Uniform1i(blur_->loc("uTex"), 0);
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, blurB_.fbo);
-        gl::Uniform2f(blur_->loc("uStep"), spacing / static_cast<float>(w), 0);
+        gl::Uniform2f(blur_->loc("uStep"), 1.0f / static_cast<float>(w), 0);
         gl::BindTexture(GL_TEXTURE_2D, blurA_.color);
         gl::DrawArrays(GL_TRIANGLES, 0, 3);
         gl::BindFramebuffer(GL_FRAMEBUFFER, blurA_.fbo);
-        gl::Uniform2f(blur_->loc("uStep"), 0, spacing / static_cast<float>(h));
+        gl::Uniform2f(blur_->loc("uStep"), 0, 1.0f / static_cast<float>(h));
         gl::BindTexture(GL_TEXTURE_2D, blurB_.color);
         gl::DrawArrays(GL_TRIANGLES, 0, 3);
     }

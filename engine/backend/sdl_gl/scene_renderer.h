@@ -63,6 +63,7 @@ struct SceneStats {
 /// The scene renderer; needs a current GL context.
 class SceneRenderer {
 public:
+    /// Builds the shaders (throws std::runtime_error when the driver refuses one).
     SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -86,7 +87,7 @@ private:
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     MeshCache meshes_;
-    Target msaa_, picture_, blurA_, blurB_, shadow_;
+    Target msaa_, picture_, half_, blurA_, blurB_, shadow_;
     Mat4 lightViewProj_;
     bool shadowReady_ = false;
     bool showBlurred_ = false;

@@ -24,6 +24,7 @@ struct Vertex2D {
 /// The batch; needs a current GL context.
 class Batch2D {
 public:
+    /// Builds the shader and the vertex stream (throws std::runtime_error when the driver refuses).
     Batch2D();
     ~Batch2D();
     Batch2D(const Batch2D&) = delete;

@@ -75,6 +75,7 @@ public:
     /// The window of this process, or null.
     static GameWindow* current();
 
+    /// The window's innards (SDL, OpenGL, renderers), kept out of this header.
     struct Impl;
 
 private:

@@ -1,47 +1,335 @@
-// Diagnostic (temporary).
+// Real car templates on a flat road: straight-line runs with the automatic gearbox (0-100 km/h and
+// top speed for a spread of the catalogue), braking distance against brake torque, a handbrake
+// drift, and the gears (automatic shift points, manual shifting, neutral, reverse).
+//
+// Cars of one case run side by side in one scene, 12 m apart, so a whole table costs about as many
+// frames as its longest run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "car_fixture.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/vehicle_global_settings.h"
+#include "game/state/catalogue.h"
 
 namespace testing_support {
 namespace {
 
-class StraightLine : public CarSceneTest {};
+using engine::Vector3;
 
-TEST_F(StraightLine, Trace) {
-    const char* env = std::getenv("LAUNCH_CAR");
-    std::string key = env ? env : "storm_stage_3_drift";
-    engine::GameObject* car = spawn(key);
-    engine::VehicleController& c = controllerOf(*car);
-    if (const char* pk = std::getenv("LAUNCH_PEAK")) {
-        for (int w = 0; w < 4; ++w) {
-            auto& wc = *c.wheel(w).wheelCollider;
-            wc.forwardFriction = {std::stof(std::getenv("LAUNCH_SE")), std::stof(pk), std::stof(std::getenv("LAUNCH_SA")), std::stof(std::getenv("LAUNCH_VA"))};
-        }
+constexpr float kStep = 0.02f;
+constexpr float kLane = 12.0f;  // metres between cars running side by side
+constexpr float kRadToDeg = 57.2957795f;
+
+/// What a full-throttle run from a standstill measured.
+struct StraightRun {
+    float zeroTo100 = -1;  ///< seconds, -1 when 100 km/h was never reached
+    float topSpeed = 0;    ///< highest speed of the run, km/h
+    float maxYaw = 0;      ///< degrees off the starting heading
+};
+
+class StraightLine : public CarSceneTest {
+protected:
+    /// Cars of `keys` spawned side by side facing +z, settled for a second.
+    std::vector<engine::GameObject*> lineUp(const std::vector<std::string>& keys) {
+        std::vector<engine::GameObject*> cars;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            cars.push_back(spawn(keys[i], {kLane * static_cast<float>(i), 0, -5000}));
+        physicsSeconds(1);
+        return cars;
     }
-    physicsSeconds(1);
-    c.gasInput = 1;
-    engine::Vehicle& m = *c.model();
-    std::printf("redline %.0f peakP %.0f final %.2f\n", m.maxEngineRpm(), m.engineCurve().peakPowerRpm(), m.gearbox.finalDrive);
-    float t = 0;
-    bool done = false;
-    for (int i = 0; i < 1500 && !done; ++i) {
-        frames(1, 0.02f);
-        t += 0.02f;
-        const auto& rl = m.wheelState(2);
-        const auto& fl = m.wheelState(0);
-        if (i % 5 == 0 || m.changingGear())
-            std::printf("t %.2f v %.1f g %d ch %d rpm %.0f kRL %.3f FzR %.0f FzF %.0f drv %.0f\n", t, m.speed(), m.currentGear(),
-                        m.changingGear(), m.currentEngineRpm(), rl.hit.forwardSlip, rl.hit.force, fl.hit.force, rl.driveTorque);
-        if (m.speed() >= 100 && t > 0) { std::printf("0-100 %.2f\n", t); done = true; }
+
+    /// Full throttle for `seconds` for every car of `keys` at once.
+    std::vector<StraightRun> fullThrottle(const std::vector<std::string>& keys, float seconds) {
+        std::vector<engine::GameObject*> cars = lineUp(keys);
+        std::vector<StraightRun> runs(cars.size());
+        for (engine::GameObject* car : cars) controllerOf(*car).gasInput = 1;
+        const int steps = static_cast<int>(std::lround(seconds / kStep));
+        for (int step = 1; step <= steps; ++step) {
+            frames(1, kStep);
+            for (std::size_t i = 0; i < cars.size(); ++i) {
+                const engine::VehicleController& c = controllerOf(*cars[i]);
+                StraightRun& r = runs[i];
+                if (r.zeroTo100 < 0 && c.speed() >= 100) r.zeroTo100 = static_cast<float>(step) * kStep;
+                r.topSpeed = std::max(r.topSpeed, c.speed());
+                r.maxYaw = std::max(r.maxYaw, yawOf(*cars[i]));
+            }
+        }
+        return runs;
+    }
+
+    /// Full throttle until `kmh`, then the throttle closed (the step that reaches it is run).
+    void reach(engine::GameObject& car, float kmh) {
+        engine::VehicleController& c = controllerOf(car);
+        c.gasInput = 1;
+        for (int i = 0; i < 3000 && c.speed() < kmh; ++i) frames(1, kStep);
+        c.gasInput = 0;
+    }
+
+    /// Degrees between the car's heading and +z.
+    static float yawOf(engine::GameObject& car) {
+        const Vector3 f = car.transform().forward();
+        return std::abs(std::atan2(f.x, f.z)) * kRadToDeg;
+    }
+
+    /// Sideways slip of the rear-right wheel, radians.
+    static float rearRightSlip(engine::GameObject& car) {
+        engine::WheelHit hit;
+        controllerOf(car).rearRightWheel.wheelCollider->getGroundHit(hit);
+        return hit.sidewaysSlip;
+    }
+};
+
+// Groups of cars of one drive type and similar weight, each ordered by power: within a group a car
+// is never slower to 100 km/h and never has a lower top speed than the one before it.
+struct Row {
+    const char* key;
+    float minZeroTo100 = 0, maxZeroTo100 = 30;  // seconds
+};
+struct Group {
+    const char* name;
+    std::vector<Row> rows;
+};
+const std::vector<Group> kGroups = {
+    {"light rear drive",
+     {{"hachiroku", 8, 13}, {"hachiroku_stage_1_drift"}, {"hachiroku_stage_2_drift"}, {"hachiroku_stage_3_drift"},
+      {"gearGrinder_stage_2_drift"}, {"gearGrinder_stage_3_drift"}}},
+    {"front drive", {{"kanjo"}, {"kanjo_stage_1_racing"}, {"kanjo_stage_2_racing"}, {"kanjo_stage_3_racing"}}},
+    {"rear drive 1250-1430 kg",
+     {{"sharp"}, {"sharp_stage_1_drift"}, {"screamer"}, {"legacy"}, {"storm"}, {"storm_stage_1_drift"},
+      {"storm_stage_2_drift"}, {"storm_stage_3_drift", 0, 4}}},
+    {"all-wheel drive", {{"generation"}, {"opposite"}, {"opposite_stage_3_racing"}, {"generation_stage_3_drift"}}},
+    {"heavy all-wheel drive", {{"modelG"}, {"modelG_stage_3_drift"}}},
+};
+
+// Once the tyres are at their peak, power no longer counts: cars that all launch on their grip tie,
+// and a lower body (less load moving onto the driven axle) or another shift point leaves them a few
+// hundredths apart either way.
+constexpr float kGripLimitedTie = 0.1f;  // seconds
+constexpr float kTopSpeedTie = 1.0f;     // km/h
+
+TEST_F(StraightLine, ZeroToHundredAndTopSpeedOfASpreadOfCarsFollowTheirPower) {
+    std::vector<std::string> keys;
+    for (const Group& g : kGroups)
+        for (const Row& r : g.rows) keys.emplace_back(r.key);
+    const std::vector<StraightRun> runs = fullThrottle(keys, 60);
+
+    std::printf("%-26s %5s %5s %4s %8s %9s\n", "car", "hp", "kg", "drv", "0-100 s", "top km/h");
+    std::size_t i = 0;
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(g.name);
+        const StraightRun* previous = nullptr;
+        for (const Row& row : g.rows) {
+            SCOPED_TRACE(row.key);
+            const game::catalogueEntry& e = *game::findCatalogueEntry(row.key);
+            const StraightRun& r = runs[i++];
+            std::printf("%-26s %5d %5d %4s %8.2f %9.1f\n", row.key, static_cast<int>(e.horsePower),
+                        static_cast<int>(e.weight), std::string(e.wheelDrive).c_str(), r.zeroTo100, r.topSpeed);
+            ASSERT_GT(r.zeroTo100, 0.0f) << "reaches 100 km/h";
+            EXPECT_GE(r.zeroTo100, row.minZeroTo100);
+            EXPECT_LE(r.zeroTo100, row.maxZeroTo100);
+            EXPECT_LT(r.maxYaw, 2.0f) << "full throttle runs straight";
+            if (previous) {
+                EXPECT_LE(r.zeroTo100, previous->zeroTo100 + kGripLimitedTie) << "more power is never slower";
+                EXPECT_GE(r.topSpeed, previous->topSpeed - kTopSpeedTie) << "more power is never slower";
+            }
+            previous = &r;
+        }
     }
 }
 
+TEST_F(StraightLine, MoreBrakeTorqueStopsShorterFromHundredUntilTheWheelsLock) {
+    // Each car at 400, 800 and 1200 N m, then at its factory torque, which locks its wheels.
+    const std::vector<std::string> bases = {"hachiroku", "storm_stage_3_drift"};
+    const std::vector<float> torques = {400, 800, 1200, 0};
+    std::vector<std::string> keys;
+    for (const std::string& b : bases) keys.insert(keys.end(), torques.size(), b);
+    std::vector<engine::GameObject*> cars = lineUp(keys);
+    std::vector<float> start(cars.size()), distance(cars.size(), -1);
+    std::vector<int> phase(cars.size(), 0);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        engine::VehicleController& c = controllerOf(*cars[i]);
+        if (torques[i % torques.size()] > 0) c.brakeTorque = torques[i % torques.size()];
+        c.gasInput = 1;
+    }
+    for (int step = 0; step < 1500; ++step) {
+        frames(1, kStep);
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            engine::VehicleController& c = controllerOf(*cars[i]);
+            const float z = cars[i]->transform().position().z;
+            if (phase[i] == 0 && c.speed() >= 100) {
+                c.gasInput = 0;
+                c.brakeInput = 1;
+                start[i] = z;
+                phase[i] = 1;
+            } else if (phase[i] == 1 && c.forwardSpeed() < 0.2f) {
+                distance[i] = z - start[i];
+                c.brakeInput = 0;
+                phase[i] = 2;
+            }
+        }
+    }
+    for (std::size_t b = 0; b < bases.size(); ++b) {
+        SCOPED_TRACE(bases[b]);
+        const float* d = &distance[b * torques.size()];
+        std::printf("%-22s braking from 100 km/h: 400 N m %.1f m, 800 N m %.1f m, 1200 N m %.1f m, factory %.1f m\n",
+                    bases[b].c_str(), d[0], d[1], d[2], d[3]);
+        for (std::size_t t = 0; t < torques.size(); ++t) ASSERT_GT(d[t], 0.0f) << "stops";
+        EXPECT_LT(d[1], d[0]);
+        EXPECT_LT(d[2], d[1]);
+        // Locked tyres slide on 1.0 g of grip: about 39 m, and nothing stops shorter than the
+        // tyres' peak of 1.35 g allows.
+        EXPECT_GT(d[2], 29.0f);
+        EXPECT_GT(d[3], 36.0f);
+        EXPECT_LT(d[3], 43.0f);
+    }
+}
+
+TEST_F(StraightLine, HandbrakeTurnAtSixtyKeepsTheRearSlidingAndStraightAtHundredDoesNot) {
+    for (const char* key : {"hachiroku", "hachiroku_stage_3_drift", "storm_stage_3_drift"}) {
+        SCOPED_TRACE(key);
+        eng().loadSceneNow(0);
+        engine::GameObject* car = lineUp({key})[0];
+        engine::VehicleController& c = controllerOf(*car);
+        reach(*car, 60);
+        c.gasInput = 1;
+        c.steerInput = 1;
+        c.handbrakeInput = 1;
+        float sliding = 0, largest = 0;
+        for (int i = 0; i < 250; ++i) {
+            if (i == 25) c.handbrakeInput = 0;  // pulled for 0.5 s
+            frames(1, kStep);
+            const float s = std::abs(rearRightSlip(*car));
+            largest = std::max(largest, s);
+            if (s > 0.25f && c.speed() > 30) sliding += kStep;
+        }
+        EXPECT_GE(sliding, 1.0f) << "seconds of drift above 30 km/h";
+        EXPECT_GT(largest, 0.4f) << "reaches the scoring band";
+        EXPECT_GT(car->transform().up().y, 0.9f) << "stays on its wheels";
+
+        eng().loadSceneNow(0);
+        car = lineUp({key})[0];
+        engine::VehicleController& straight = controllerOf(*car);
+        reach(*car, 100);
+        straight.gasInput = 0.4f;
+        float worst = 0;
+        for (int i = 0; i < 100; ++i) {
+            frames(1, kStep);
+            worst = std::max(worst, std::abs(rearRightSlip(*car)));
+        }
+        EXPECT_LT(worst, 0.05f) << "straight at 100 km/h reads no slide";
+    }
+}
+
+TEST_F(StraightLine, AutomaticShiftsUpNearTheRedlineAndDownWhileSlowing) {
+    for (const char* key : {"hachiroku", "storm_stage_3_drift"}) {
+        SCOPED_TRACE(key);
+        eng().loadSceneNow(0);
+        engine::GameObject* car = lineUp({key})[0];
+        engine::VehicleController& c = controllerOf(*car);
+        const float redline = c.maxEngineRpm();
+        c.gasInput = 1;
+        int gear = 0, ups = 0, downs = 0;
+        for (int i = 0; i < 1500 && c.speed() < 200; ++i) {
+            const float rpmBefore = c.currentEngineRpm();
+            frames(1, kStep);
+            if (c.currentGear() > gear) {
+                ++ups;
+                EXPECT_GT(rpmBefore, 0.85f * redline) << "up near the redline into gear " << c.currentGear();
+            }
+            ASSERT_GE(c.currentGear(), gear) << "no downshift at full throttle";
+            gear = c.currentGear();
+            EXPECT_LE(c.currentEngineRpm(), 1.01f * redline);
+        }
+        EXPECT_GE(ups, 3);
+        // Braking gently down to a crawl: one gear after another, the engine well inside its range.
+        c.gasInput = 0;
+        c.brakeInput = 0.3f;
+        for (int i = 0; i < 3000 && c.speed() > 5; ++i) {
+            frames(1, kStep);
+            if (c.currentGear() < gear) {
+                ++downs;
+                EXPECT_LT(c.currentEngineRpm(), 0.95f * redline) << "down into gear " << c.currentGear();
+                EXPECT_GT(c.currentEngineRpm(), 0.3f * redline) << "down into gear " << c.currentGear();
+            }
+            ASSERT_LE(c.currentGear(), gear) << "no upshift while slowing";
+            gear = c.currentGear();
+        }
+        EXPECT_EQ(c.currentGear(), 0);
+        EXPECT_GE(downs, 3);
+    }
+}
+
+TEST_F(StraightLine, ManualGearsNeutralAndReverse) {
+    engine::VehicleGlobalSettings::automaticGear = false;
+    engine::GameObject* car = lineUp({"hachiroku"})[0];
+    engine::VehicleController& c = controllerOf(*car);
+    c.gasInput = 1;
+    physicsSeconds(4);
+    EXPECT_EQ(c.currentGear(), 0) << "manual: first gear on the limiter";
+    EXPECT_GT(c.currentEngineRpm(), 0.9f * c.maxEngineRpm());
+    c.shiftUp();
+    EXPECT_EQ(c.currentGear(), 1);
+    EXPECT_TRUE(c.changingGear());
+    physicsSeconds(1);
+    c.shiftUp();
+    EXPECT_EQ(c.currentGear(), 2);
+    physicsSeconds(1);
+    c.shiftDown();
+    EXPECT_EQ(c.currentGear(), 1);
+    physicsSeconds(1);
+    EXPECT_EQ(c.currentGear(), 1) << "manual: no automatic shifts";
+
+    // Neutral: the engine revs free and nothing reaches the wheels.
+    c.neutral = true;
+    float speed = c.speed();
+    physicsSeconds(2);
+    EXPECT_LT(c.speed(), speed);
+    EXPECT_GT(c.currentEngineRpm(), 0.8f * c.maxEngineRpm());
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(c.wheel(w).wheelCollider->state.driveTorque, 0.0f) << w;
+    c.neutral = false;
+
+    // Stopping with the brake held engages reverse, and the brake pedal then drives backwards.
+    c.gasInput = 0;
+    c.brakeInput = 1;
+    for (int i = 0; i < 1000 && c.direction() == 1; ++i) frames(1, kStep);
+    ASSERT_EQ(c.direction(), -1);
+    physicsSeconds(2);
+    EXPECT_LT(c.forwardSpeed(), -3.0f);
+    EXPECT_EQ(c.direction(), -1);
+}
+
+}  // namespace
+}  // namespace testing_support
+namespace testing_support {
+namespace {
+TEST_F(StraightLine, DebugDrift) {
+    const char* env = std::getenv("LAUNCH_CAR");
+    std::string key = env ? env : "storm_stage_3_drift";
+    engine::GameObject* car = lineUp({key})[0];
+    engine::VehicleController& c = controllerOf(*car);
+    reach(*car, 60);
+    c.gasInput = 1;
+    c.steerInput = 1;
+    c.handbrakeInput = 1;
+    for (int i = 0; i < 250; ++i) {
+        if (i == 25) c.handbrakeInput = 0;
+        frames(1, kStep);
+        engine::WheelHit hit;
+        c.rearRightWheel.wheelCollider->getGroundHit(hit);
+        engine::WheelHit hl;
+        c.rearLeftWheel.wheelCollider->getGroundHit(hl);
+        if (i % 5 == 0)
+            std::printf("t %.2f v %.1f g %d rpm %.0f sRR %.3f kRR %.2f FzRR %.0f FzRL %.0f drv %.0f yawrate %.2f\n", i * kStep, c.speed(), c.currentGear(), c.currentEngineRpm(),
+                        hit.sidewaysSlip, hit.forwardSlip, hit.force, hl.force, c.rearRightWheel.wheelCollider->state.driveTorque,
+                        0.0f);
+    }
+}
 }  // namespace
 }  // namespace testing_support

@@ -22,10 +22,10 @@ const game::coreTables& catalogue() {
 }
 }  // namespace
 
-engine::Template testCarTemplate(const std::string& key) {
-    return [key] {
+engine::Template testCarTemplate(const std::string& key, const std::string& name) {
+    return [key, name] {
         const game::coreTables& t = catalogue();
-        auto car = std::make_unique<engine::GameObject>(kStandInCar);
+        auto car = std::make_unique<engine::GameObject>(name);
         car->tag = "car";
         auto* rb = car->addComponent<engine::Rigidbody>();
         rb->mass = static_cast<float>(t.weight.at(key));
@@ -63,7 +63,8 @@ engine::Template testCarTemplate(const std::string& key) {
 }
 
 void registerStandInCar(engine::Resources& resources) {
-    resources.addTemplate(game::carTemplatePath(kStandInCar), testCarTemplate("hachiroku"));
+    resources.addTemplate(game::carTemplatePath(kStandInCar), testCarTemplate("hachiroku", kStandInCar));
+    resources.addTemplate(game::carTemplatePath(kStandInRacer), testCarTemplate("hachiroku_stage_3_racing", kStandInRacer));
 }
 
 }  // namespace location_test

@@ -9,13 +9,16 @@
 
 namespace location_test {
 
-/// Car key under which the stand-in is registered ("Cars/standin/standin").
+/// Car key of the stand-in with the stock hachiroku's numbers ("Cars/standin/standin").
 inline constexpr const char* kStandInCar = "standin";
+/// Car key of the stand-in with the numbers of "hachiroku_stage_3_racing": the racing car whose
+/// handling the autopilot's speed plan was tuned on.
+inline constexpr const char* kStandInRacer = "standin_stage_3_racing";
 
 /// A stand-in template with the numbers of the catalogue key `numbersOf`.
-engine::Template testCarTemplate(const std::string& numbersOf);
+engine::Template testCarTemplate(const std::string& numbersOf, const std::string& key = kStandInCar);
 
-/// Registers the stand-in at "Cars/standin/standin", with the numbers of "hachiroku".
+/// Registers both stand-ins under "Cars/standin/".
 void registerStandInCar(engine::Resources& resources);
 
 }  // namespace location_test

@@ -1,6 +1,7 @@
-// Every timed config driven by the autopilot with a stage-3 racing car: the start line starts the
-// timer, no segment check puts the car off track, the finish line stops it, and the run earns at
-// least third place. The stock car finishes each map's config_1 within its third-place time.
+// Every timed config driven by the autopilot with a stage-3 racing car (the stand-in with the
+// numbers of "hachiroku_stage_3_racing"): the start line starts the timer, no segment check puts
+// the car off track, the finish line stops it, and the run earns at least third place. The stock
+// "hachiroku" (its real template) finishes each map's config_1 within its third-place time.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "game/location/config_timer.h"
 #include "game/location/drift_points.h"
 #include "location_fixture.h"
+#include "test_car.h"
 
 namespace location_test {
 namespace {
@@ -73,7 +75,7 @@ bool autopilotTooSlowFor(const std::string& map, const std::string& config) {
 void driveEveryConfig(TimedRuns& t, const char* map, int pairs) {
     for (const std::string& config : timedConfigs(pairs)) {
         SCOPED_TRACE(std::string(map) + " " + config);
-        RunResult r = t.drive(map, config, "hachiroku_stage_3_racing", 400);
+        RunResult r = t.drive(map, config, kStandInRacer, 400);
         std::printf("| %s | %s | %.2f | %d |%s%s%s\n", map, config.c_str(), r.time, r.place, r.started ? "" : " no start",
                     r.offTrack ? " off track" : "", r.finished ? "" : " no finish");
         std::fflush(stdout);

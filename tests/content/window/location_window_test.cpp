@@ -1,12 +1,11 @@
-// A location in a window: FUJI MOUNT at 1280 x 720, quality "high", trees "ultra" - the frame
-// time the issue asks for, measured under this machine's Xvfb - and the blur behind the pause
-// panel.
+// A location in a window: the frame time of FUJI MOUNT at 1280 x 720, quality "high", trees
+// "ultra", free ride, measured under this machine's Xvfb (printed; the check only catches a
+// pathological slowdown, since the machine's load decides the rest).
 #include <cstdio>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
-#include "engine/render/screen.h"
 #include "game/state/core.h"
 #include "location_scene_link.h"
 
@@ -41,30 +40,9 @@ struct LocationWindow : GameWindowTest {
 TEST_F(LocationWindow, FujiMountFrameTimeAtHighQualityWithUltraTrees) {
     ASSERT_TRUE(enterFuji());
     if (engine_->findObjectsOfType<engine::MeshRenderer>().size() < 3) GTEST_SKIP() << "FUJI MOUNT has no scenery yet";
-    {
-        std::size_t tris = 0, verts = 0;
-        for (auto* r : engine_->findObjectsOfType<engine::MeshRenderer>())
-            if (auto* f = r->gameObject().getComponent<engine::MeshFilter>(); f && f->mesh) {
-                tris += f->mesh->triangleCount();
-                verts += f->mesh->vertices.size();
-                std::printf("  %s: %zu triangles\n", r->gameObject().path().c_str(), f->mesh->triangleCount());
-            }
-        std::printf("scene: %zu triangles, %zu vertices\n", tris, verts);
-    }
     window_->resize(1280, 720);
     engine_->service<engine::QualitySettings>().setQualityLevel(3);
     window_->keepPictures(false);
-    if (const char* lv = std::getenv("SLIP_LEVELS")) {
-        (void)lv;
-        for (int level = 0; level <= 4; ++level) {
-            engine_->service<engine::QualitySettings>().setQualityLevel(level);
-            measure(10);
-            FrameTimes q = measure(60);
-            std::printf("level %d: median %.1f p95 %.1f\n", level, q.median, q.p95);
-        }
-        engine_->service<engine::QualitySettings>().setQualityLevel(3);
-    }
-    if (std::getenv("SLIP_HALF")) engine_->service<engine::Screen>().setResolution(512, 288, false);
     measure(20);
     FrameTimes t = measure(300);
     const engine::FrameReport& r = window_->report();

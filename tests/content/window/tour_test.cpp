@@ -53,11 +53,11 @@ struct Tour : GameWindowTest {
         EXPECT_GT(colours.size(), 6u) << name << " is blank";
         shots[name] = std::move(pic);
     }
-    // Squared neighbour differences in the upper scene area (sky, hills, trees, the car's roof).
+    // Squared neighbour differences left of the panels (sky, horizon, trees, the road's edge).
     static double sharpness(const engine::Picture& p) {
         double sum = 0;
-        for (int y = 150; y < 420; ++y)
-            for (int x = 300; x < 980; ++x) {
+        for (int y = 130; y < 420; ++y)
+            for (int x = 20; x < 320; ++x) {
                 const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4;
                 for (int c = 0; c < 3; ++c) {
                     double d = static_cast<double>(p.pixels[i + 4 + static_cast<std::size_t>(c)]) - p.pixels[i + static_cast<std::size_t>(c)];

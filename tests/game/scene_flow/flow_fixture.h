@@ -28,9 +28,13 @@ struct advertLog : engine::AdsListener {
     std::function<void()> afterFinish;
     /// Adverts of `placement` started so far.
     int starts(const std::string& placement) const;
+    /// Readiness is not recorded.
     void onReady(const std::string&) override {}
+    /// Errors are not recorded (a refused show also ends with a failed finish).
     void onError(const std::string&) override {}
+    /// Records the start.
     void onStart(const std::string& placement) override { started.push_back(placement); }
+    /// Records the result, then runs `afterFinish`.
     void onFinish(const std::string& placement, engine::ShowResult r) override {
         finished.emplace_back(placement, r);
         if (afterFinish) afterFinish();
@@ -53,7 +57,9 @@ struct panelPass {
 
 class GameFlowTest : public testing_support::EngineTest {
 protected:
+    /// Registers the game and the case's save folder; loads nothing.
     void SetUp() override;
+    /// Puts the save folder and the gearbox default back.
     void TearDown() override;
 
     /// Starts the game with the advert network in `mode` and runs until the garage has run one
