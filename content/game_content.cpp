@@ -8,6 +8,7 @@
 #include "content/start_scene.h"
 #include "engine/platform/local_ad_network.h"
 #include "game/ads/ovaroAdsCore.h"
+#include "game/location/drift_check.h"
 #include "game/car_setup/setup_assets.h"
 
 namespace content {
@@ -34,6 +35,8 @@ void registerGame(engine::Engine& engine) {
         engine.addScene({name, [name](engine::Scene& s) { buildLocationScene(s, name); }});
     registerResources(engine);
     registerAdPlacements(engine);
+    // The drift check runs on every car from the first physics step, the garage's included.
+    game::installDriftCheck();
 }
 
 }  // namespace content

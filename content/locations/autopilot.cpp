@@ -23,11 +23,7 @@ namespace {
 
 const char* const kButtons[] = {"gas_bttn", "brake_bttn", "left_bttn", "right_bttn", "handbrake_bttn"};
 
-engine::GameObject* liveCar() {
-    for (engine::GameObject* g : engine::Engine::current().findAllWithTag("car"))
-        if (!g->isDestroyQueued()) return g;
-    return nullptr;
-}
+engine::GameObject* liveCar() { return engine::Engine::current().findLiveWithTag("car"); }
 
 const configRoute* currentRoute(game::core_of_location& run) {
     game::core* s = game::core::Instance();

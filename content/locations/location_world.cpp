@@ -42,6 +42,7 @@ void addRenderer(engine::GameObject& obj, std::shared_ptr<engine::Mesh> mesh, st
 void addSurface(engine::Scene& scene, const std::string& name, const meshData& data, const engine::Color& c) {
     if (data.indices.empty()) return;
     engine::GameObject* obj = scene.createRoot(name);
+    obj->isStatic = true;
     addRenderer(*obj, renderMesh(data, name), material(name, c));
     auto tri = std::make_shared<engine::TriangleMesh>();
     tri->vertices = data.vertices;
@@ -52,6 +53,7 @@ void addSurface(engine::Scene& scene, const std::string& name, const meshData& d
 // A child object placed and turned like `box`, carrying one trigger box of its size.
 engine::GameObject* addTriggerBox(engine::GameObject& parent, const std::string& name, const boxVolume& box) {
     engine::GameObject* obj = parent.addChild(name);
+    obj->isStatic = true;  // track volumes stand where the builder put them
     obj->transform().localPosition = box.centre;
     obj->transform().localRotation = box.rotation;
     auto* collider = obj->addComponent<engine::BoxCollider>();

@@ -233,6 +233,12 @@ GameObject* Engine::findWithTag(const std::string& tag) const {
     return all.empty() ? nullptr : all.front();
 }
 
+GameObject* Engine::findLiveWithTag(const std::string& tag) const {
+    for (GameObject* g : findAllWithTag(tag))
+        if (!g->isDestroyQueued()) return g;
+    return nullptr;
+}
+
 std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     forEachRoot([&](GameObject& r) {

@@ -78,6 +78,9 @@ public:
     GameObject* find(const std::string& name) const;
     /// First active object with tag `tag`.
     GameObject* findWithTag(const std::string& tag) const;
+    /// First active object with tag `tag` that is not queued for destruction: the one that will
+    /// still be there next frame (a replaced car and its successor can share a frame).
+    GameObject* findLiveWithTag(const std::string& tag) const;
     /// Every active object with tag `tag`.
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
     /// First object named `name`, active or not.

@@ -23,6 +23,9 @@ public:
     std::string name;
     /// Tag ("Untagged" by default).
     std::string tag = "Untagged";
+    /// Set by content for scenery that never moves once built (roads, trigger volumes): the
+    /// physics then takes its pose once instead of following it every step.
+    bool isStatic = false;
     /// The object's own active flag.
     bool activeSelf() const { return active_; }
     /// Active and every parent active.

@@ -268,6 +268,7 @@ void PhysicsScene::rebuild() {
 
 void PhysicsScene::syncPoses() {
     for (Built& b : built_) {
+        if (b.object->isStatic) continue;  // its pose was taken when the body was built
         Pose now = worldPose(*b.object);
         if (samePose(now, b.pose)) continue;
         world_.setPose(b.id, now);

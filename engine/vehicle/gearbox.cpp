@@ -34,7 +34,7 @@ void Gearbox::setDirection(int direction) {
     timer_ = 0;
 }
 
-void Gearbox::update(float dt, bool automatic, float roadRpm, float engineRpm, float maxRpm) {
+void Gearbox::update(float dt, bool automatic, float roadRpm, float wheelRpm, float maxRpm) {
     if (timer_ > 0) {
         timer_ -= dt;
         if (timer_ < 1e-4f) timer_ = 0;  // whole steps of the shift, free of rounding
@@ -43,10 +43,11 @@ void Gearbox::update(float dt, bool automatic, float roadRpm, float engineRpm, f
     if (!automatic || direction_ < 0 || ratios.empty()) return;
     gear_ = std::clamp(gear_, 0, static_cast<int>(ratios.size()) - 1);
     bool up = roadRpm >= upshiftFraction * maxRpm ||
-              (engineRpm >= upshiftFraction * maxRpm && roadRpm >= holdFraction * maxRpm);
+              (wheelRpm >= upshiftFraction * maxRpm && roadRpm >= holdFraction * maxRpm);
+    float output = std::max(roadRpm, wheelRpm);
     if (up && gear_ + 1 < static_cast<int>(ratios.size())) {
         startShift(gear_ + 1);
-    } else if (gear_ > 0 && roadRpm * ratios[gear_ - 1] / ratios[gear_] < downshiftFraction * maxRpm) {
+    } else if (gear_ > 0 && output * ratios[gear_ - 1] / ratios[gear_] < downshiftFraction * maxRpm) {
         startShift(gear_ - 1);
     }
 }

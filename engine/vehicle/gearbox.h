@@ -1,11 +1,13 @@
 // Gears of the car: forward ratios, reverse, final drive, a shift that takes time, and the
-// automatic's decisions. The automatic decides on the engine speed the road would give (the car's
-// forward speed through the gears): it shifts up when that speed reaches the up fraction of the
-// redline, and down when the next lower gear would stay under the down fraction. The two
+// automatic's decisions. The automatic decides as a real one does, on the speed of its output: the
+// engine speed the road gives through the gears (roadRpm) and the one the driven wheels give
+// (wheelRpm, higher while they spin). It shifts up when the road speed reaches the up fraction of
+// the redline, and down when the next lower gear would stay under the down fraction. The two
 // fractions leave a gap that every ratio step lands in, so an upshift is never followed by a
-// downshift at the same speed (no hunting). An engine held at the redline by slipping tyres also
-// shifts up, but only once the road speed is past the hold fraction, above the down fraction: a
-// wheel spinning at a crawl stays in its gear instead of shifting up and straight back down.
+// downshift at the same speed (no hunting). Driven wheels spinning at the redline also shift up,
+// but only once the road speed is past the hold fraction, above the down fraction: a wheel
+// spinning at a crawl stays in its gear instead of shifting up and straight back down. Nor does it
+// shift down into a gear where the spinning wheels would take the engine past the down fraction.
 // No new shift starts during a shift; the drive is cut for the first half of it.
 #pragma once
 #include <vector>
@@ -21,7 +23,7 @@ public:
     float shiftTime = 0.3f;         ///< seconds a shift takes
     float upshiftFraction = 0.95f;  ///< of the redline: the automatic shifts up at or above it
     float downshiftFraction = 0.7f; ///< of the redline: shifts down while the lower gear stays under it
-    float holdFraction = 0.75f;     ///< of the redline: road speed needed to shift up on a slipping engine
+    float holdFraction = 0.75f;     ///< of the redline: road speed needed to shift up on spinning wheels
 
     /// Current gear, zero-based (0 is first gear, and the reverse gear while the direction is -1).
     int gear() const { return gear_; }
@@ -44,8 +46,8 @@ public:
     void setDirection(int direction);
     /// Advances the shift timer by dt seconds and, when `automatic` and driving forward, takes the
     /// automatic's decision from `roadRpm` (the engine speed the road gives in the current gear)
-    /// and `engineRpm` (the engine's own speed, higher while the tyres slip).
-    void update(float dt, bool automatic, float roadRpm, float engineRpm, float maxRpm);
+    /// and `wheelRpm` (the engine speed the driven wheels give, higher while they spin).
+    void update(float dt, bool automatic, float roadRpm, float wheelRpm, float maxRpm);
 
 private:
     int gear_ = 0;

@@ -8,7 +8,9 @@
 // the engine drives the wheels through the gearbox, and each tyre applies impulses clamped by its
 // grip: the impulse that would cancel the contact's sideways speed, and the one that would match
 // the wheel's surface to the road, each limited by the friction circle times load times substep.
-// Sliding appears by itself once the grip falls below what holding would need.
+// Sliding appears by itself once the grip falls below what holding would need. The forward impulse
+// acts at the contact patch, so acceleration and braking move load between the axles; with the
+// automatic gearbox a traction control keeps gripping driven wheels at their forward peak.
 //
 // Choices that keep every tuning corner sane: the spring carries the corner's weight, so the car
 // rests at its target position whatever the rate; a stiff, critically damped bump stop ends the
@@ -50,7 +52,7 @@ struct VehicleSettings {
     float drivetrainEfficiency = 0.87f;  ///< wheel torque per engine torque times ratio
     float finalDrive = 0;              ///< final drive ratio; 0 chooses it from the engine (see autoFinalDrive)
     float engineInertia = 0.15f;       ///< kg m^2 of the engine's turning parts, felt at the driven wheels in gear
-    bool automaticGear = true;         ///< the automatic chooses the gears
+    bool automaticGear = true;         ///< the automatic chooses the gears (and its traction control trims wheelspin)
     float brakeTorque = 1500;          ///< N m on each wheel at full brake
     float handbrakeTorque = 4000;      ///< N m on each rear wheel at full handbrake
     float maxSteerAngle = 40;          ///< degrees at full steering input

@@ -6,6 +6,17 @@
 // is the one that would stop the contact sliding, limited by grip x load x substep, which keeps
 // the stiff tyre stable at any speed. While the car stands without throttle its dampers work at
 // critical damping, so a standing car settles within a second or two whatever their rate.
+//
+// Where the tyre forces act: the forward (drive and brake) impulse at the contact patch, as on a
+// real car, so that accelerating moves m a h / L of load onto the rear axle and braking onto the
+// front (pushed at the hub, a car of centre-of-mass height h would feel only h minus the wheel
+// radius of it: a rear-drive launch would keep its static half of the weight on the driven
+// wheels). The sideways impulse acts at the hub: the roll centre of this simple suspension sits at
+// hub height, which keeps the body's roll moderate at the soft end of the tuning range.
+//
+// With the automatic gearbox a traction control trims the drive of each gripping wheel so that
+// it runs at its forward curve's peak instead of spinning up onto the lower grip of a sliding
+// tyre (see limitWheelSpin); a car already sliding sideways keeps its full power.
 #include <algorithm>
 #include <cmath>
 
@@ -218,12 +229,11 @@ void Vehicle::physicsSubstep(float h) {
         f = cross(r, nrm);
         const Vector3 at = k.top - up * (k.travel - k.compression);  // wheel centre
 
-        st.driveTorque = tractionControl ? limitWheelSpin(drive[i], omega, inertia, radius, k.force, h,
-                                                          velocityAt(at) - k.groundVelocity, f, r, ws)
+        const Vector3 rel = velocityAt(at) - k.groundVelocity;
+        st.driveTorque = tractionControl ? limitWheelSpin(drive[i], omega, inertia, radius, k.force, h, rel, f, r, ws)
                                          : drive[i];
         spin(omega, st.driveTorque, st.brakeTorque, settings.rollingResistance * k.force * radius, inertia, h);
 
-        Vector3 rel = velocityAt(at) - k.groundVelocity;
         float vf = dot(rel, f), vs = dot(rel, r);
         float ratioSlip = slipRatio(omega * radius, vf);
         float angleSlip = slipAngle(vf, vs);
@@ -233,13 +243,18 @@ void Vehicle::physicsSubstep(float h) {
         push(r * side, at);
         float sidePeak = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
         float maxForward = grip.forwardAfter(sidePeak > 0 ? side / sidePeak : 1.0f) * k.force * h;
+        // Slip is measured at the hub; the impulse goes in at the contact patch, whose effective
+        // mass is the smaller one, so the impulse never overshoots what would stop the slip.
         float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
         float mf = effectiveMass(f, k.point);
         float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
         float along = std::clamp((omega * radius - vf2) / denominator, -maxForward, maxForward);
         push(f * along, k.point);
         omega -= along * radius / inertia;
-        if (k.groundDynamic) world_.applyImpulse(k.ground, -(r * side + f * along), at);
+        if (k.groundDynamic) {
+            world_.applyImpulse(k.ground, -(r * side), at);
+            world_.applyImpulse(k.ground, -(f * along), k.point);
+        }
 
         st.hit.point = k.point;
         st.hit.normal = nrm;

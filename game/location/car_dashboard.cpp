@@ -10,8 +10,7 @@ namespace game {
 namespace {
 // The first active object tagged "car" that is not on its way out.
 engine::GameObject& liveCar() {
-    for (engine::GameObject* g : engine::Engine::current().findAllWithTag("car"))
-        if (!g->isDestroyQueued()) return *g;
+    if (engine::GameObject* g = engine::Engine::current().findLiveWithTag("car")) return *g;
     throw std::runtime_error("no object tagged \"car\"");
 }
 }  // namespace

@@ -18,8 +18,7 @@ core& gameState() {
 }
 
 engine::GameObject& liveCar() {
-    for (engine::GameObject* g : engine::Engine::current().findAllWithTag("car"))
-        if (!g->isDestroyQueued()) return *g;
+    if (engine::GameObject* g = engine::Engine::current().findLiveWithTag("car")) return *g;
     throw std::runtime_error("no object tagged \"car\"");
 }
 

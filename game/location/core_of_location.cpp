@@ -76,12 +76,7 @@ std::vector<std::string> threeParts(const std::string& text) {
 
 void setActive(const engine::Ref<engine::GameObject>& obj, bool on) { obj->setActive(on); }
 
-// The first active object tagged `tag` that is not already on its way out.
-engine::GameObject* liveWithTag(const std::string& tag) {
-    for (engine::GameObject* g : engine::Engine::current().findAllWithTag(tag))
-        if (!g->isDestroyQueued()) return g;
-    return nullptr;
-}
+engine::GameObject* liveWithTag(const std::string& tag) { return engine::Engine::current().findLiveWithTag(tag); }
 
 }  // namespace
 

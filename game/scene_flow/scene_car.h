@@ -8,10 +8,6 @@
 namespace game {
 
 /// The first active object tagged "car" not queued for destruction, or null.
-inline engine::GameObject* liveSceneCar() {
-    for (engine::GameObject* g : engine::Engine::current().findAllWithTag("car"))
-        if (!g->isDestroyQueued()) return g;
-    return nullptr;
-}
+inline engine::GameObject* liveSceneCar() { return engine::Engine::current().findLiveWithTag("car"); }
 
 }  // namespace game

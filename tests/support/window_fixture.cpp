@@ -40,7 +40,11 @@ private:
             available_ = true;
             return;
         }
-        for (int n = 90; n <= 99 && !available_; ++n) {
+        // ctest runs every case as a program of its own, many at once: each takes a free display
+        // number from a wide range, starting at one picked by its process id.
+        const int first = 100 + static_cast<int>(getpid() % 900);
+        for (int k = 0; k < 900 && !available_; ++k) {
+            const int n = 100 + (first - 100 + k) % 900;
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;

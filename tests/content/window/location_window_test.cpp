@@ -7,19 +7,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "game/state/core.h"
-#include "location_scene_link.h"
+#include "game_window_fixture.h"
 
 namespace wintest {
 
 namespace {
 
 struct LocationWindow : GameWindowTest {
-    int fuji = -1;
-    void SetUp() override {
-        GameWindowTest::SetUp();
-        if (IsSkipped()) return;
-        fuji = addFujiMount(*engine_);
-    }
     bool enterFuji() {
         if (!runUntilScene("Garage")) return false;
         game::core* state = game::core::Instance();
@@ -28,10 +22,10 @@ struct LocationWindow : GameWindowTest {
         state->selected_config = "freeRide";
         game::core::treesValue = "ultra";
         game::core::graphicsQualityLevel = "high";
-        engine_->loadScene(fuji);
-        for (int i = 0; i < 200 && engine_->activeScene()->buildIndex() != fuji; ++i) frames(1, 1.0f / 30);
-        frames(30, 1.0f / 30);
-        return engine_->activeScene()->buildIndex() == fuji;
+        engine_->loadScene("FUJI MOUNT");
+        if (!runUntilScene("FUJI MOUNT")) return false;
+        frames(25, 1.0f / 30);  // the car settles on the road
+        return true;
     }
 };
 
@@ -39,7 +33,7 @@ struct LocationWindow : GameWindowTest {
 
 TEST_F(LocationWindow, FujiMountFrameTimeAtHighQualityWithUltraTrees) {
     ASSERT_TRUE(enterFuji());
-    if (engine_->findObjectsOfType<engine::MeshRenderer>().size() < 3) GTEST_SKIP() << "FUJI MOUNT has no scenery yet";
+    ASSERT_GT(engine_->findObjectsOfType<engine::MeshRenderer>().size(), 10u) << "ground, road, trees and the car";
     window_->resize(1280, 720);
     engine_->service<engine::QualitySettings>().setQualityLevel(3);
     window_->keepPictures(false);

@@ -11,11 +11,10 @@
 #include "content/locations/autopilot.h"
 #include "engine/backend/sdl_gl/screenshot.h"
 #include "engine/platform/local_ad_network.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/ads/ovaroAdsCore.h"
 #include "game/state/core.h"
-#include "location_scene_link.h"
+#include "game_window_fixture.h"
 
 namespace wintest {
 
@@ -31,7 +30,6 @@ struct Tour : GameWindowTest {
         const char* keep = std::getenv("SLIP_TOUR_DIR");
         dir = keep ? keep : testing_support::makeTempDir("slipangle-tour");
         std::filesystem::create_directories(dir);
-        addFujiMount(*engine_);
     }
     void TearDown() override {
         if (!std::getenv("SLIP_TOUR_DIR") && !dir.empty()) std::filesystem::remove_all(dir);
@@ -114,7 +112,6 @@ TEST_F(Tour, EveryScreenAPlayerSees) {
     for (int i = 0; i < 300 && engine_->activeScene()->name() != "FUJI MOUNT"; ++i) frames(1, 1.0f / 30);
     ASSERT_EQ(engine_->activeScene()->name(), "FUJI MOUNT");
     frames(5, 1.0f / 30);
-    if (engine_->findObjectsOfType<engine::MeshRenderer>().size() < 3) enterBuiltFujiMount(*engine_, [&] { frames(1, 1.0f / 30); });
     content::autopilotDriver::instance().engaged = true;
     frames(150, 1.0f / 30);
     shot("09_timed_run");
