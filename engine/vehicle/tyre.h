@@ -23,8 +23,8 @@ float slipRatio(float surfaceSpeed, float vForward);
 
 /// Forward curve of a performance road tyre: grip along the heading peaks at 1.35 at a slip ratio
 /// of 0.1 and falls to 1.0 for a spinning or locked wheel (a sliding tyre keeps about three quarters
-/// of its peak on dry asphalt; road tests of front-engined rear-drive cars on such tyres launch at
-/// 0.9 g and more). The engine's default forward curve is a plain tyre that holds 1.0 at any slip.
+/// of its peak on dry asphalt, and front-engined rear-drive sports cars on such tyres launch at
+/// close to 1 g). The engine's default forward curve is a plain tyre that holds 1.0 at any slip.
 TyreCurve performanceTyreForward();
 
 /// Largest forward and sideways friction coefficients a tyre offers together.

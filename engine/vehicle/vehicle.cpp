@@ -196,7 +196,8 @@ void Vehicle::beforePhysicsStep(float dt) {
     updateDirection(dt);
     float roadRpm = forwardSpeed_ / std::max(wheelSettings(RearLeft).radius, 0.05f) * gearbox.totalRatio() *
                     kRadPerSecondToRpm;
-    float wheelRpm = drivenWheelSpeed() * gearbox.totalRatio() * static_cast<float>(gearbox.direction()) * kRadPerSecondToRpm;
+    float wheelRpm =
+        drivenWheelSpeed() * gearbox.totalRatio() * static_cast<float>(gearbox.direction()) * kRadPerSecondToRpm;
     gearbox.update(dt, settings.automaticGear, roadRpm, wheelRpm, engine_.maxRpm());
     updateRest(dt);
 }

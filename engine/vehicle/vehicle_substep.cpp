@@ -9,10 +9,11 @@
 //
 // Where the tyre forces act: the forward (drive and brake) impulse at the contact patch, as on a
 // real car, so that accelerating moves m a h / L of load onto the rear axle and braking onto the
-// front (pushed at the hub, a car of centre-of-mass height h would feel only h minus the wheel
-// radius of it: a rear-drive launch would keep its static half of the weight on the driven
-// wheels). The sideways impulse acts at the hub: the roll centre of this simple suspension sits at
-// hub height, which keeps the body's roll moderate at the soft end of the tuning range.
+// front. Pushed at the hub, only the lever from the hub to the centre of mass would pitch the body
+// (roughly a third of h), and a rear-drive launch would keep little more than its static share
+// of the weight on the driven wheels. The sideways impulse acts at the hub: the roll centre of this
+// simple suspension sits at hub height, which keeps the body's roll moderate at the soft end of
+// the tuning range.
 //
 // With the automatic gearbox a traction control trims the drive of each gripping wheel so that
 // it runs at its forward curve's peak instead of spinning up onto the lower grip of a sliding

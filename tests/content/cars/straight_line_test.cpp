@@ -100,7 +100,7 @@ const std::vector<Group> kGroups = {
      {{"hachiroku", 8, 13}, {"hachiroku_stage_1_drift"}, {"hachiroku_stage_2_drift"}, {"hachiroku_stage_3_drift"},
       {"gearGrinder_stage_2_drift"}, {"gearGrinder_stage_3_drift"}}},
     {"front drive", {{"kanjo"}, {"kanjo_stage_1_racing"}, {"kanjo_stage_2_racing"}, {"kanjo_stage_3_racing"}}},
-    {"rear drive 1250-1430 kg",
+    {"rear drive 1230-1430 kg",
      {{"sharp"}, {"sharp_stage_1_drift"}, {"screamer"}, {"legacy"}, {"storm"}, {"storm_stage_1_drift"},
       {"storm_stage_2_drift"}, {"storm_stage_3_drift", 0, 4}}},
     {"all-wheel drive", {{"generation"}, {"opposite"}, {"opposite_stage_3_racing"}, {"generation_stage_3_drift"}}},
@@ -141,6 +141,56 @@ TEST_F(StraightLine, ZeroToHundredAndTopSpeedOfASpreadOfCarsFollowTheirPower) {
             previous = &r;
         }
     }
+}
+
+// The grip of a rear-drive launch: accelerating moves m a h / L of the weight onto the driven rear
+// axle, and the automatic's traction control keeps the rear tyres near their peak slip, where the
+// manual gearbox lets them spin up and launch slower.
+TEST_F(StraightLine, LaunchLoadsTheRearAxleAndTheAutomaticKeepsTheTyresAtTheirPeak) {
+    struct Launch {
+        float speedAt2s = 0;      // km/h
+        float meanRearSlip = 0;   // slip ratio of the rear wheels from 0.5 s to 2 s
+        float transferShare = 0;  // measured load moved onto the rear axle / (m a h / L)
+    };
+    auto launch = [this](bool automatic) {
+        engine::VehicleGlobalSettings::automaticGear = automatic;
+        eng().loadSceneNow(0);
+        engine::GameObject* car = lineUp({"storm_stage_3_drift"})[0];
+        engine::VehicleController& c = controllerOf(*car);
+        engine::Rigidbody& rb = *car->getComponent<engine::Rigidbody>();
+        auto rearLoad = [&c] {
+            return c.rearLeftWheel.wheelCollider->state.hit.force + c.rearRightWheel.wheelCollider->state.hit.force;
+        };
+        const float staticRear = rearLoad();
+        const float h = rb.world()->rigidState(rb.body()).centerOfMass.y;  // the road is at y = 0
+        const float wheelbase = c.frontLeftWheel.wheelCollider->transform().localPosition.z -
+                                c.rearLeftWheel.wheelCollider->transform().localPosition.z;
+        Launch l;
+        c.gasInput = 1;
+        float slip = 0, transfer = 0, expected = 0;
+        int samples = 0;
+        for (int step = 1; step <= 100; ++step) {
+            const float before = c.forwardSpeed();
+            frames(1, kStep);
+            if (step <= 25) continue;
+            const float a = (c.forwardSpeed() - before) / kStep;
+            slip += 0.5f * (c.rearLeftWheel.wheelCollider->state.hit.forwardSlip +
+                            c.rearRightWheel.wheelCollider->state.hit.forwardSlip);
+            transfer += rearLoad() - staticRear;
+            expected += rb.mass * a * h / wheelbase;
+            ++samples;
+        }
+        l.speedAt2s = c.speed();
+        l.meanRearSlip = slip / static_cast<float>(samples);
+        l.transferShare = transfer / expected;
+        return l;
+    };
+    const Launch automatic = launch(true), manual = launch(false);
+    EXPECT_NEAR(automatic.transferShare, 1.0f, 0.2f) << "load moves onto the rear axle by m a h / L";
+    EXPECT_GT(automatic.meanRearSlip, 0.05f);
+    EXPECT_LT(automatic.meanRearSlip, 0.3f) << "traction control holds the tyres near their peak";
+    EXPECT_GT(manual.meanRearSlip, 0.5f) << "without it 1200 N m spins the rear tyres";
+    EXPECT_GT(automatic.speedAt2s, manual.speedAt2s + 5.0f);
 }
 
 TEST_F(StraightLine, MoreBrakeTorqueStopsShorterFromHundredUntilTheWheelsLock) {
