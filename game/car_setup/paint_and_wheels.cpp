@@ -1,6 +1,7 @@
 // Previewing and buying paint and wheels on the workshop's paint and wheels tabs. What the car
 // shows lives on the car (body paint on its specification, wheels and rim paint in its current
 // record); what it owns lives in the game state's per-car name tables.
+#include "game/common/instance.h"
 #include "game/car_setup/paint_and_wheels.h"
 
 #include <stdexcept>
@@ -19,11 +20,7 @@ namespace game {
 
 namespace {
 
-car_specs& carS() {
-    car_specs* s = car_specs::Instance();
-    if (!s) throw std::runtime_error("the scene holds no car");
-    return *s;
-}
+car_specs& carS() { return required(car_specs::Instance(), "the scene holds no car"); }
 generalCarSettings& carR() {
     if (!carS().GeneralCarSettings) throw std::runtime_error("the car has no current record");
     return *carS().GeneralCarSettings;

@@ -93,11 +93,7 @@ namespace game {
 
 namespace {
 
-car_specs& carS() {
-    car_specs* s = car_specs::Instance();
-    if (!s) throw std::runtime_error("the scene holds no car");
-    return *s;
-}
+car_specs& carS() { return required(car_specs::Instance(), "the scene holds no car"); }
 engine::VehicleController& carC() { return *carS().thisZyl; }
 generalCarSettings& carR() {
     generalCarSettings* r = carS().GeneralCarSettings;

@@ -1,4 +1,6 @@
 #pragma once
+#include <stdexcept>
+
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
@@ -14,6 +16,14 @@ T* instanceOf(engine::Ref<T>& cache) {
     T* found = engine::Engine::current().findObjectOfType<T>();
     cache = found;
     return found;
+}
+
+/// `p` itself, or a failure naming `what` is missing; the guard logs it and the callback ends
+/// there, as a missing singleton does anywhere in the game.
+template <typename T>
+T& required(T* p, const char* what) {
+    if (!p) throw std::runtime_error(what);
+    return *p;
 }
 
 }  // namespace game

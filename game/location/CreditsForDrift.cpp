@@ -1,3 +1,4 @@
+#include "game/common/instance.h"
 #include "game/location/CreditsForDrift.h"
 
 #include <cmath>
@@ -14,11 +15,7 @@
 namespace game {
 
 namespace {
-core& gameState() {
-    core* s = core::Instance();
-    if (!s) throw std::runtime_error("no game state");
-    return *s;
-}
+core& gameState() { return required(core::Instance(), "no game state"); }
 }  // namespace
 
 void CreditsForDrift::start() {

@@ -1,3 +1,4 @@
+#include "game/common/instance.h"
 #include "game/location/car_input.h"
 
 #include <exception>
@@ -11,11 +12,7 @@
 namespace game {
 
 namespace {
-core& gameState() {
-    core* s = core::Instance();
-    if (!s) throw std::runtime_error("no game state");
-    return *s;
-}
+core& gameState() { return required(core::Instance(), "no game state"); }
 
 engine::GameObject& liveCar() {
     if (engine::GameObject* g = engine::Engine::current().findLiveWithTag("car")) return *g;

@@ -4,6 +4,18 @@
 
 namespace engine {
 
+bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
+    if (!script) return true;
+    try {
+        script->step(engine.unscaledTime);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
+        exitCode = 3;
+        return false;
+    }
+    return !script->quitRequested();
+}
+
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
     const float frame = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     const float limit = options.seconds >= 0 ? options.seconds : 10.0f;
@@ -12,16 +24,7 @@ int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script)
     // Frames are counted, not summed, so the end time does not drift with float error.
     const long frames = static_cast<long>(limit / frame + 0.5f);
     for (long i = 0; i < frames; ++i) {
-        if (script) {
-            try {
-                script->step(engine.unscaledTime);
-            } catch (const ScriptError& e) {
-                std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
-                code = 3;
-                break;
-            }
-            if (script->quitRequested()) break;
-        }
+        if (!stepScript(script, engine, code)) break;
         engine.runFrame(frame);
     }
     engine.applicationQuit();

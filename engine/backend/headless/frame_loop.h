@@ -13,6 +13,10 @@ struct RunOptions {
     int fps = 60;                ///< headless frame rate, frames per second
 };
 
+/// Steps the script (if any) before a frame. Returns false when the run must stop: the script
+/// asked to quit, or it failed (its message is written to standard error and `exitCode` set to 3).
+bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode);
+
 /// Runs the game without a window from build index 0: fixed frames of 1/fps seconds, the script
 /// stepped before each frame, application-quit callbacks at the end. Returns the exit code:
 /// 0, or 3 when the script fails (its message goes to standard error).

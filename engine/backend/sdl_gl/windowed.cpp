@@ -1,3 +1,4 @@
+#include "engine/backend/headless/frame_loop.h"
 #include "engine/backend/sdl_gl/windowed.h"
 
 #include <SDL2/SDL.h>
@@ -270,16 +271,7 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
     bool firstFrame = true;
     while (window->pumpEvents()) {
         const Clock::time_point start = Clock::now();
-        if (script) {
-            try {
-                script->step(engine.unscaledTime);
-            } catch (const ScriptError& e) {
-                std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
-                code = 3;
-                break;
-            }
-            if (script->quitRequested()) break;
-        }
+        if (!stepScript(script, engine, code)) break;
         if (options.run.seconds >= 0 && engine.unscaledTime >= options.run.seconds) break;
         if (!screenshotTaken && engine.unscaledTime >= options.screenshotAt) {
             window->requestScreenshot(options.screenshotPath);
