@@ -15,9 +15,12 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
     float x = 20;
     for (const auto& car : game::carCatalogue()) {
         const std::string base(car.key);
-        uiButton(*page, "select_car(" + base + ")", {x, 20, 125, 120}, std::string(car.displayName),
-                 bindingName("garage_ui", "select_car", base), onScreen(screen, [base](garage_ui& g) { g.select_car(base); }),
-                 kCardColour);
+        engine::Button* card =
+            uiButton(*page, "select_car(" + base + ")", {x, 20, 125, 120}, std::string(car.displayName),
+                     bindingName("garage_ui", "select_car", base), onScreen(screen, [base](garage_ui& g) { g.select_car(base); }),
+                     kCardColour);
+        // Names up to ten letters fit the narrow card on one line.
+        if (auto* caption = card->gameObject().getComponentInChildren<engine::Label>()) caption->fontSize = 20;
         x += 134;
     }
 
