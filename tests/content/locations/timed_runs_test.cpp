@@ -25,6 +25,7 @@ struct RunResult {
     float time = 0;           // final time, seconds
     int place = 0;            // 1, 2, 3, or 0 for no place
     float progress = 0;       // how far the autopilot got, metres
+    float thirdPlaceTime = 0; // the config's third-place limit, seconds
 };
 
 class TimedRuns : public LocationTest {
@@ -47,6 +48,7 @@ public:
         pilot.engaged = false;
         pilot.releaseAll();
         r.time = run().total_time;
+        r.thirdPlaceTime = run().thirdPlaceTime;
         if (r.finished) {
             if (shown("full_star_label")) r.place = 1;
             else if (shown("half_star_label")) r.place = 2;
@@ -76,7 +78,7 @@ void driveEveryConfig(TimedRuns& t, const char* map, int pairs) {
     for (const std::string& config : timedConfigs(pairs)) {
         SCOPED_TRACE(std::string(map) + " " + config);
         RunResult r = t.drive(map, config, kStandInRacer, 400);
-        std::printf("| %s | %s | %.2f | %d |%s%s%s\n", map, config.c_str(), r.time, r.place, r.started ? "" : " no start",
+        std::printf("| %s | %s | %.2f | %d | %.0f |%s%s%s\n", map, config.c_str(), r.time, r.place, r.thirdPlaceTime, r.started ? "" : " no start",
                     r.offTrack ? " off track" : "", r.finished ? "" : " no finish");
         std::fflush(stdout);
         EXPECT_TRUE(r.started);
