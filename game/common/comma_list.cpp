@@ -5,12 +5,11 @@
 
 namespace game {
 
-std::vector<std::string> splitCommaParts(std::string_view text) {
+std::vector<std::string> splitAt(std::string_view text, char sep) {
     std::vector<std::string> parts;
-    if (text.empty()) return parts;
     std::size_t from = 0;
     while (true) {
-        std::size_t cut = text.find(',', from);
+        std::size_t cut = text.find(sep, from);
         if (cut == std::string_view::npos) {
             parts.emplace_back(text.substr(from));
             return parts;
@@ -18,6 +17,11 @@ std::vector<std::string> splitCommaParts(std::string_view text) {
         parts.emplace_back(text.substr(from, cut - from));
         from = cut + 1;
     }
+}
+
+std::vector<std::string> splitCommaParts(std::string_view text) {
+    if (text.empty()) return {};
+    return splitAt(text, ',');
 }
 
 std::vector<std::int32_t> splitCommaInts(std::string_view text) {

@@ -11,6 +11,9 @@ namespace game {
 /// Parts of a comma list as written, in order; the empty text has no parts.
 std::vector<std::string> splitCommaParts(std::string_view text);
 
+/// Splits text at every `sep`; the empty text gives one empty part (as for a key without `sep`).
+std::vector<std::string> splitAt(std::string_view text, char sep);
+
 /// Parses a comma list of decimal 32-bit integers (an optional '-' then digits per part); the
 /// empty text gives no values. Throws std::invalid_argument on an empty part, any other character
 /// (spaces included) or a value outside the 32-bit range.

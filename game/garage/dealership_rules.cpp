@@ -5,21 +5,11 @@
 
 #include "engine/platform/number_format.h"
 #include "game/common/car_key.h"
+#include "game/common/comma_list.h"
 
 namespace game {
 
 namespace {
-
-std::vector<std::string> splitAt(std::string_view text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        std::size_t cut = text.find(sep, from);
-        parts.emplace_back(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from));
-        if (cut == std::string_view::npos) return parts;
-        from = cut + 1;
-    }
-}
 
 bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 

@@ -6,21 +6,11 @@
 
 #include "game/common/config_names.h"
 #include "engine/platform/number_format.h"
+#include "game/common/comma_list.h"
 
 namespace game {
 
 namespace {
-
-std::vector<std::string_view> splitAt(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    while (true) {
-        std::size_t cut = text.find(sep, from);
-        parts.push_back(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from));
-        if (cut == std::string_view::npos) return parts;
-        from = cut + 1;
-    }
-}
 
 std::string blanksForUnderscores(std::string_view text) {
     std::string out(text);
