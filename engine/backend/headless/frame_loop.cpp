@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/backend/headless/quit_signal.h"
+
 namespace engine {
 
 bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
@@ -19,15 +21,21 @@ bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
     const float frame = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     const float limit = options.seconds >= 0 ? options.seconds : 10.0f;
+    const QuitSignalCatcher quitSignals;
     engine.loadSceneNow(0);
     int code = 0;
     // Frames are counted, not summed, so the end time does not drift with float error.
     const long frames = static_cast<long>(limit / frame + 0.5f);
     for (long i = 0; i < frames; ++i) {
         if (!stepScript(script, engine, code)) break;
+        if (quitSignals.caught()) break;
         engine.runFrame(frame);
     }
     engine.applicationQuit();
+    if (int sig = quitSignals.caught()) {
+        std::fprintf(stderr, "slipangle: stopped by signal %d; progress saved\n", sig);
+        return 128 + sig;
+    }
     return code;
 }
 

@@ -19,7 +19,8 @@ bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode);
 
 /// Runs the game without a window from build index 0: fixed frames of 1/fps seconds, the script
 /// stepped before each frame, application-quit callbacks at the end. Returns the exit code:
-/// 0, or 3 when the script fails (its message goes to standard error).
+/// 0, 3 when the script fails (its message goes to standard error), or 128 + the signal when
+/// SIGINT or SIGTERM ended the run (after the quit callbacks).
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script);
 
 }  // namespace engine

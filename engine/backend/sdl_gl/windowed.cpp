@@ -64,6 +64,7 @@ struct GameWindow::Impl {
     Picture kept;
     int swapInterval = -1;
     bool closed = false;
+    bool minimised = false;
 
     explicit Impl(Engine& e) : engine(e) {}
     ~Impl();
@@ -203,6 +204,7 @@ bool GameWindow::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) m.closed = true;
+        if (e.type == SDL_WINDOWEVENT) noteMinimised(e.window.event);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             setFullScreen(!fullScreen());
             continue;
@@ -218,7 +220,25 @@ bool GameWindow::pumpEvents() {
                 return AdvertOverlay::click(m.box, {static_cast<float>(x) * sx, static_cast<float>(m.box.windowHeight) - static_cast<float>(y) * sy});
             });
     }
+    // A minimised game is a phone game sent to the background: it has saved (the pause
+    // callbacks) and it runs no frames until it comes back.
+    while (m.minimised && !m.closed && SDL_WaitEvent(&e)) {
+        if (e.type == SDL_QUIT) m.closed = true;
+        if (e.type == SDL_WINDOWEVENT) noteMinimised(e.window.event);
+    }
     return !m.closed;
+}
+
+void GameWindow::noteMinimised(int windowEvent) {
+    Impl& m = *impl_;
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED && !m.minimised) {
+        m.minimised = true;
+        m.engine.applicationPause(true);
+    } else if ((windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+                windowEvent == SDL_WINDOWEVENT_MAXIMIZED) && m.minimised) {
+        m.minimised = false;
+        m.engine.applicationPause(false);
+    }
 }
 
 void GameWindow::frame(float dt) {
@@ -269,8 +289,12 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
     bool screenshotTaken = options.screenshotPath.empty();
     Clock::time_point last = Clock::now();
     bool firstFrame = true;
-    while (window->pumpEvents()) {
+    while (true) {
+        const Clock::time_point beforeEvents = Clock::now();
+        if (!window->pumpEvents()) break;
         const Clock::time_point start = Clock::now();
+        // Time spent minimised is not game time: the first frame back is an ordinary one.
+        if (start - beforeEvents > std::chrono::milliseconds(250)) last = start - std::chrono::milliseconds(16);
         if (!stepScript(script, engine, code)) break;
         if (options.run.seconds >= 0 && engine.unscaledTime >= options.run.seconds) break;
         if (!screenshotTaken && engine.unscaledTime >= options.screenshotAt) {

@@ -49,7 +49,8 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    /// Handles the pending window, mouse, key and controller events; false once the window was closed.
+    /// Handles the pending window, mouse, key and controller events; false once the window was
+    /// closed. While the window is minimised it waits for it to come back.
     bool pumpEvents();
     /// Runs one engine frame of `dt` seconds and shows it.
     void frame(float dt);
@@ -79,6 +80,9 @@ public:
     struct Impl;
 
 private:
+    /// Sends the pause callbacks when an SDL window event minimises or brings back the window.
+    void noteMinimised(int windowEvent);
+
     std::shared_ptr<Impl> impl_;
 };
 
