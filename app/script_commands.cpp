@@ -86,6 +86,11 @@ void addScriptCommands(engine::ScriptRunner& runner) {
         // Without a window there is no picture; the run goes on so one script serves both loops.
         if (!engine::requestScreenshot(a)) engine::logLine("script: screenshot '" + a + "' skipped: no window");
     });
+    runner.addCommand("say", [](const std::string& a) {
+        // A line for the person watching a scripted session (a summary of where the script is).
+        std::printf("%s\n", a.c_str());
+        std::fflush(stdout);
+    });
     runner.addCommand("quit", [&runner](const std::string&) { runner.requestQuit(); });
     content::addScriptCommands(runner);
 }
