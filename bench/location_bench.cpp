@@ -1,8 +1,10 @@
 // Wall time of a headless timed run: FUJI MOUNT's longest config driven by the test autopilot for
-// 60 s of game time at 60 frames per second (3600 frames, 3000 physics steps), from a loaded scene.
+// 60 s of game time at 60 frames per second (3600 frames, 3000 physics steps), from a loaded scene;
+// also given as game seconds per wall-clock second, the headless loop's speed against real time.
 // The scene's build (track, triggers, interface) is measured on its own.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -67,17 +69,24 @@ private:
 };
 
 void timedRunSixtySeconds(benchmark::State& state) {
+    constexpr int kFrames = 3600;
+    double wallSeconds = 0;  // of the driving alone, as the timer counts it
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<LocationSession>("FUJI MOUNT", "config_10");
         session->load();
         content::autopilotDriver::instance().engaged = true;
         state.ResumeTiming();
-        for (int frame = 0; frame < 3600; ++frame) session->engine().runFrame(1.0f / 60);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) session->engine().runFrame(1.0f / 60);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
+    // How much faster than real time the headless loop plays: game seconds per wall-clock second.
+    const double gameSeconds = static_cast<double>(state.iterations()) * kFrames / 60.0;
+    if (wallSeconds > 0) state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.SetLabel("60 s of game time, autopilot, FUJI MOUNT config_10");
 }
 BENCHMARK(timedRunSixtySeconds)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,8 +1,7 @@
-// The cost of the game's saves and of its start-up reads on a realistic file (38 keys, per-car
-// tables of 98 entries, about 60 kB). A pause writes 35 keys; every single save reads, decrypts,
-// re-encrypts and durably replaces the whole file, so the pause costs 35 such rounds. Measured with
-// and without the fsyncs (the latter only to show what durability costs), and against one batch
-// write that gives the same file text.
+// What one batch write would cost against the game's 35 single saves of a pause (those, and the
+// start-up reads, are measured on the game state itself in save_schema_bench.cpp): the same keys
+// of a realistic file (38 keys, per-car tables of 98 entries, about 60 kB) written in one read,
+// re-encrypt and replace, with the fsync and without it (only to show what durability costs).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,16 +33,6 @@ private:
     std::filesystem::path root_;
 };
 
-void pauseSave(benchmark::State& state) {
-    BenchFolder folder;
-    game::SaveStore s = folder.store(state.range(0) != 0);
-    const game::SaveEntries entries = save_sample::pauseSave();
-    for (auto _ : state)
-        for (const auto& [key, value] : entries) s.save(key, value);
-    state.SetLabel(state.range(0) ? "35 saves, fsync" : "35 saves, no fsync");
-}
-BENCHMARK(pauseSave)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
 void pauseSaveBatch(benchmark::State& state) {
     BenchFolder folder;
     game::SaveStore s = folder.store(state.range(0) != 0);
@@ -52,21 +41,5 @@ void pauseSaveBatch(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "one write, fsync" : "one write, no fsync");
 }
 BENCHMARK(pauseSaveBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-// The normal start's 38 reads: two key tests, the build version, 17 game-data and 18 per-car keys.
-void startUpReads(benchmark::State& state) {
-    BenchFolder folder;
-    game::SaveStore s = folder.store(true);
-    const game::SaveEntries entries = save_sample::pauseSave();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(s.keyExists("itsFirstStart"));
-        benchmark::DoNotOptimize(s.load<std::int32_t>("buildVersion"));
-        benchmark::DoNotOptimize(s.keyExists("generalCarSettings_isSet"));
-        for (const auto& entry : entries)
-            std::visit([&](const auto& v) { benchmark::DoNotOptimize(s.load<std::decay_t<decltype(v)>>(entry.first)); },
-                       entry.second);
-    }
-}
-BENCHMARK(startUpReads)->Unit(benchmark::kMillisecond);
 
 }  // namespace
