@@ -23,14 +23,25 @@ namespace content {
 
 namespace {
 
-// The track data of a map, built once per process: the geometry never changes, and every visit
-// and restart of a location would otherwise rebuild it.
-const trackData& trackOf(const std::string& map) {
+// The track data of a map with its surfaces' collision meshes, built once per process: the
+// geometry never changes, and every visit and restart of a location would otherwise rebuild it
+// (the physics keeps the terrain's collision data for as long as these meshes live).
+struct builtTrack {
+    trackData data;
+    surfaceMeshes surfaces;
+};
+
+const builtTrack& trackOf(const std::string& map) {
     static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const trackData>> cache;
+    static std::map<std::string, std::shared_ptr<const builtTrack>> cache;
     std::lock_guard<std::mutex> guard(lock);
     auto& slot = cache[map];
-    if (!slot) slot = std::make_shared<const trackData>(loadTrack(map));
+    if (!slot) {
+        auto built = std::make_shared<builtTrack>();
+        built->data = loadTrack(map);
+        built->surfaces = makeSurfaceMeshes(built->data);
+        slot = std::move(built);
+    }
     return *slot;
 }
 
@@ -65,7 +76,8 @@ void buildSun(engine::Scene& scene) {
 
 void buildLocationScene(engine::Scene& scene, const std::string& displayName) {
     game::installDriftCheck();
-    const trackData& track = trackOf(displayName);
+    const builtTrack& built = trackOf(displayName);
+    const trackData& track = built.data;
     // The run controller comes first: it wakes before the interface and arranges the panels
     // before any of their components wakes.
     engine::GameObject* runObject = scene.createRoot("core_of_location");
@@ -76,7 +88,7 @@ void buildLocationScene(engine::Scene& scene, const std::string& displayName) {
     buildPostProcessing(scene);
     buildSun(scene);
     buildCamera(scene);
-    locationWorld world = buildLocationWorld(scene, track, *run);
+    locationWorld world = buildLocationWorld(scene, track, built.surfaces, *run);
 
     engine::GameObject* envObject = scene.createRoot("envObjContainer");
     auto* env = envObject->addComponent<game::envObjContainer>();

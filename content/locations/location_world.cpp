@@ -38,16 +38,21 @@ void addRenderer(engine::GameObject& obj, std::shared_ptr<engine::Mesh> mesh, st
     obj.addComponent<engine::MeshRenderer>()->setSharedMaterial(std::move(mat));
 }
 
+std::shared_ptr<const engine::TriangleMesh> collisionMesh(const meshData& data) {
+    auto tri = std::make_shared<engine::TriangleMesh>();
+    tri->vertices = data.vertices;
+    tri->indices = data.indices;
+    return tri;
+}
+
 // A drivable static surface: renderer and mesh collider.
-void addSurface(engine::Scene& scene, const std::string& name, const meshData& data, const engine::Color& c) {
+void addSurface(engine::Scene& scene, const std::string& name, const meshData& data,
+                const std::shared_ptr<const engine::TriangleMesh>& collision, const engine::Color& c) {
     if (data.indices.empty()) return;
     engine::GameObject* obj = scene.createRoot(name);
     obj->isStatic = true;
     addRenderer(*obj, renderMesh(data, name), material(name, c));
-    auto tri = std::make_shared<engine::TriangleMesh>();
-    tri->vertices = data.vertices;
-    tri->indices = data.indices;
-    obj->addComponent<engine::MeshCollider>()->mesh = std::move(tri);
+    obj->addComponent<engine::MeshCollider>()->mesh = collision;
 }
 
 // A child object placed and turned like `box`, carrying one trigger box of its size.
@@ -162,6 +167,7 @@ engine::GameObject* addSceneryGroup(engine::GameObject& parent, const std::strin
     if (kind == "building" || kind == "rock")
         for (const sceneryPiece* p : pieces) {
             engine::GameObject* block = obj->addChild("collider");
+            block->isStatic = true;  // scenery stands where it was built: the physics need not follow it
             block->transform().localPosition = p->position + engine::Vector3{0, p->size.y * 0.5f, 0};
             block->transform().localRotation = engine::Quaternion::euler(0, p->yawDeg, 0);
             block->addComponent<engine::BoxCollider>()->size = p->size;
@@ -216,10 +222,17 @@ std::size_t environmentPieceCount(const std::string& map) {
     return 0;
 }
 
+surfaceMeshes makeSurfaceMeshes(const trackData& track) { return {collisionMesh(track.road), collisionMesh(track.ground)}; }
+
 locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, game::core_of_location& run) {
+    return buildLocationWorld(scene, track, makeSurfaceMeshes(track), run);
+}
+
+locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, const surfaceMeshes& surfaces,
+                                 game::core_of_location& run) {
     locationWorld out;
-    addSurface(scene, "road", track.road, {0.22f, 0.22f, 0.24f, 1});
-    addSurface(scene, "ground", track.ground, {0.33f, 0.42f, 0.26f, 1});
+    addSurface(scene, "road", track.road, surfaces.road, {0.22f, 0.22f, 0.24f, 1});
+    addSurface(scene, "ground", track.ground, surfaces.ground, {0.33f, 0.42f, 0.26f, 1});
     buildSegments(scene, track, run);
     out.courses = buildCourses(scene, track);
     buildOffTrackZones(scene, track, run);

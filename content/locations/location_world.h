@@ -3,12 +3,14 @@
 // and finish lines and centre line, the off-track zones, the kill volume below the world and the
 // scenery, grouped into the environment pieces whose activity follows the detail levels.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/track/track_data.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_types.h"
 
 namespace game {
 class core_of_location;
@@ -34,7 +36,20 @@ struct locationWorld {
 /// (two of trees, two of detail); 0 where no detail table applies.
 std::size_t environmentPieceCount(const std::string& map);
 
+/// The collision meshes of a track's road and ground. Scenes built from the same track data share
+/// one pair, and with it the physics' collision data of the terrain, which is costly to build.
+struct surfaceMeshes {
+    std::shared_ptr<const engine::TriangleMesh> road;    ///< triangles of `trackData::road`
+    std::shared_ptr<const engine::TriangleMesh> ground;  ///< triangles of `trackData::ground`
+};
+
+/// Makes the collision meshes of `track`'s road and ground.
+surfaceMeshes makeSurfaceMeshes(const trackData& track);
+
 /// Builds the world of `track` into `scene`; the triggers report to `run`.
 locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, game::core_of_location& run);
+/// The same with the surfaces' collision meshes made before by makeSurfaceMeshes(track).
+locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, const surfaceMeshes& surfaces,
+                                 game::core_of_location& run);
 
 }  // namespace content

@@ -62,8 +62,9 @@ bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
 }
 
 void addStrip(meshData& m, const trackLayout& layout, const roadLine& road, float from, float to) {
-    // near a junction with the side of another road the strip warps across, so that its edges
-    // meet that road's sloping surface without a step
+    // near a junction with the side of another road the strip bends onto that road's surface, so
+    // that its end, which lies on that road, meets it without a step (its own centre line may run
+    // a few centimetres above or below there, enough to catch a lowered car's underside)
     constexpr float kWarp = 15.0f;
     float hw = road.width / 2;
     std::uint32_t base = static_cast<std::uint32_t>(m.vertices.size());
@@ -86,8 +87,7 @@ void addStrip(meshData& m, const trackLayout& layout, const roadLine& road, floa
             if (gap >= kWarp) continue;
             float w = 1.0f - std::max(gap, 0.0f) / kWarp;
             w = w * w * (3 - 2 * w);
-            float centre = joinedHeight(layout, j, s.position.x, s.position.z);
-            for (Vector3* v : {&left, &right}) v->y += (joinedHeight(layout, j, v->x, v->z) - centre) * w;
+            for (Vector3* v : {&left, &s.position, &right}) v->y += (joinedHeight(layout, j, v->x, v->z) - v->y) * w;
         }
         // a centre vertex as well, so that a warped row can bend with the road it meets
         m.vertices.push_back(left);

@@ -49,6 +49,10 @@ void Component::startRoutine(Routine r) {
     std::string where = r.name;
     bool ok = guarded(where, [&] { r.begin(); });
     if (!ok || r.done()) return;
+    if (!hadRoutines_) {
+        hadRoutines_ = true;
+        if (Engine::exists()) Engine::current().noteRoutineOwner();
+    }
     // While the routines are being stepped a new one waits aside, so the list never reallocates
     // under the routine that is running.
     if (stepping_) startedDuringStep_.push_back(std::move(r));

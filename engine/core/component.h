@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,14 @@ class GameObject;
 class Transform;
 class Collider;
 
+/// The callbacks the engine calls for every live component every frame or fixed step.
+enum class FrameCallback : std::uint8_t {
+    FixedUpdate = 1,  ///< fixedUpdate
+    Update = 2,       ///< update
+    LateUpdate = 4,   ///< lateUpdate
+    OnGui = 8,        ///< onGui
+};
+
 /// Base of every behaviour. Override the callbacks you use; the engine calls each through the
 /// guard, so an exception aborts only that callback and is logged.
 class Component : public Object {
@@ -28,11 +37,11 @@ public:
     /// Runs before the component's first update or fixed update.
     virtual void start() {}
     /// Runs every frame.
-    virtual void update() {}
+    virtual void update() { leftToBase(FrameCallback::Update); }
     /// Runs every frame after all updates and routines.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { leftToBase(FrameCallback::LateUpdate); }
     /// Runs every physics step of 0.02 s, before the physics world steps.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { leftToBase(FrameCallback::FixedUpdate); }
     /// A collider entered a trigger on this object (or this object's collider entered a trigger).
     virtual void onTriggerEnter(Collider& other) {}
     /// A collider left a trigger on this object.
@@ -44,7 +53,7 @@ public:
     /// The component is about to be destroyed.
     virtual void onDestroy() {}
     /// Immediate-mode drawing pass, every drawn frame.
-    virtual void onGui() {}
+    virtual void onGui() { leftToBase(FrameCallback::OnGui); }
     /// The application was paused (true) or resumed (false).
     virtual void onApplicationPause(bool paused) {}
     /// The application is quitting.
@@ -98,6 +107,11 @@ public:
     bool enabledNotified = false;
     /// Engine use: steps every routine once (scaled delta in seconds).
     void stepRoutines(float dt);
+    /// Engine use: true once `cb` ran the base's empty body, so this class does not override it
+    /// and the engine's walks may pass this component by for that callback.
+    bool leavesToBase(FrameCallback cb) const { return (inherited_ & static_cast<std::uint8_t>(cb)) != 0; }
+    /// Engine use: true once a routine of this component outlived its start.
+    bool hasHadRoutines() const { return hadRoutines_; }
 
 private:
     GameObject* owner_ = nullptr;
@@ -107,6 +121,11 @@ private:
     mutable std::string typeName_;
     bool stepping_ = false;
     bool stopRequested_ = false;
+    // Most of a scene's components (colliders, renderers, trigger parts) override none of the
+    // per-frame callbacks; the base bodies note that here the first time they run.
+    std::uint8_t inherited_ = 0;
+    bool hadRoutines_ = false;
+    void leftToBase(FrameCallback cb) { inherited_ |= static_cast<std::uint8_t>(cb); }
 };
 
 }  // namespace engine

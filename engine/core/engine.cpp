@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/guard.h"
@@ -266,31 +267,78 @@ void Engine::runHooks(FramePhase phase, const char* what) {
 const std::vector<Component*>& Engine::walkList() {
     if (dirty_) {
         walk_.clear();
+        unstarted_.clear();
         forEachRoot([&](GameObject& r) {
             forEachComponent(r, [&](Component& c) {
-                if (c.awoken && c.enabled()) walk_.push_back(&c);
+                if (!c.awoken || !c.enabled()) return;
+                walk_.push_back(&c);
+                if (!c.started) unstarted_.push_back(&c);
             });
         });
+        ++walkGeneration_;
         dirty_ = false;
     }
     return walk_;
 }
 
-void Engine::runStarts(const std::vector<Component*>& list) {
+// A scene holds thousands of components (colliders, renderers, trigger parts) and few of them
+// override a given per-frame callback; walking only those keeps the frame's cost with the work.
+const std::vector<Component*>& Engine::phaseList(FrameCallback cb) {
+    const std::vector<Component*>& all = walkList();
+    int slot = std::countr_zero(static_cast<unsigned>(cb));
+    PhaseWalk& p = phases_[slot];
+    if (p.generation != walkGeneration_) {
+        p.list.clear();
+        for (Component* c : all)
+            if (!c->leavesToBase(cb)) p.list.push_back(c);
+        p.generation = walkGeneration_;
+    }
+    return p.list;
+}
+
+void Engine::runStarts() {
+    // Only entries of the walk list that have not started; the same order as the whole list.
+    std::vector<Component*> list = unstarted_;
     for (Component* c : list) {
         if (c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
         c->guard("start", [&] { c->start(); });
     }
+    if (!dirty_) std::erase_if(unstarted_, [](const Component* c) { return c->started; });
+}
+
+void Engine::stepAllRoutines(float dt) {
+    const std::vector<Component*>& all = walkList();
+    if (routineGeneration_ != walkGeneration_ || routineOwnersSeen_ != routineOwners_) {
+        routineWalk_ = all;
+        routineAt_.clear();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i]->hasHadRoutines()) routineAt_.push_back(i);
+        routineGeneration_ = walkGeneration_;
+        routineOwnersSeen_ = routineOwners_;
+    }
+    auto step = [&](Component* c) {
+        if (c->runningRoutines() && (!dirty_ || c->gameObject().activeInHierarchy())) c->stepRoutines(dt);
+    };
+    const std::uint64_t owners = routineOwners_;
+    for (std::size_t k = 0; k < routineAt_.size(); ++k) {
+        const std::size_t at = routineAt_[k];
+        step(routineWalk_[at]);
+        if (routineOwners_ != owners) {
+            // A routine gave some component its first routine; that one may come later in this
+            // walk, so the rest of the walk is looked at whole.
+            for (std::size_t i = at + 1; i < routineWalk_.size(); ++i) step(routineWalk_[i]);
+            break;
+        }
+    }
 }
 
 template <typename F>
-void Engine::forEachLive(const char* what, F&& f, StartRule rule) {
-    // A copy: callbacks may add or destroy objects; pointers stay valid until the frame ends.
-    std::vector<Component*> list = walkList();
-    // Start runs before a component's first fixed step or update; later phases of the frame skip
-    // components that have not started yet.
-    if (rule == StartRule::RunStarts) runStarts(list);
+void Engine::forEachLive(const char* what, F&& f, StartRule rule, std::vector<Component*> list) {
+    // `list` is a copy: callbacks may add or destroy objects; pointers stay valid until the frame
+    // ends. Start runs before a component's first fixed step or update; later phases of the frame
+    // skip components that have not started yet.
+    if (rule == StartRule::RunStarts) runStarts();
     for (Component* c : list) {
         // While nothing changed since the list was built, every entry is still active and enabled:
         // the parent walk is needed only after a change.
@@ -298,6 +346,18 @@ void Engine::forEachLive(const char* what, F&& f, StartRule rule) {
         if (rule != StartRule::Any && !c->started) continue;
         c->guard(what, [&] { f(*c); });
     }
+}
+
+template <typename F>
+void Engine::forEachLive(const char* what, F&& f, StartRule rule, FrameCallback cb) {
+    std::vector<Component*> list = phaseList(cb);
+    bool foundInherited = false;
+    forEachLive(what, [&](Component& c) {
+        f(c);
+        foundInherited = foundInherited || c.leavesToBase(cb);
+    }, rule, std::move(list));
+    // Components just found to leave `cb` to the base drop out of its list from the next walk.
+    if (foundInherited) phases_[std::countr_zero(static_cast<unsigned>(cb))].generation = 0;
 }
 
 void Engine::runFrame(float dt) {
@@ -314,7 +374,7 @@ void Engine::runFrame(float dt) {
     while (accumulator_ >= fixedDeltaTime - 1e-6f && timeScale > 0) {
         if (steps == maxFixedSteps) { accumulator_ = 0; break; }
         deltaTime = fixedDeltaTime;
-        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); }, StartRule::RunStarts);
+        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); }, StartRule::RunStarts, FrameCallback::FixedUpdate);
         if (scene_)
             for (SceneExtension* x : std::vector<SceneExtension*>(scene_->extensions()))
                 guarded("physics step", [&] { x->fixedStep(fixedDeltaTime); });
@@ -325,15 +385,11 @@ void Engine::runFrame(float dt) {
 
     deltaTime = scaled;
     time += scaled;
-    forEachLive("update", [](Component& c) { c.update(); }, StartRule::RunStarts);
-    {
-        std::vector<Component*> list = walkList();
-        for (Component* c : list)
-            if (c->runningRoutines() && (!dirty_ || c->gameObject().activeInHierarchy())) c->stepRoutines(scaled);
-    }
-    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); }, StartRule::SkipUnstarted);
+    forEachLive("update", [](Component& c) { c.update(); }, StartRule::RunStarts, FrameCallback::Update);
+    stepAllRoutines(scaled);
+    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); }, StartRule::SkipUnstarted, FrameCallback::LateUpdate);
     runHooks(FramePhase::Draw, "draw");
-    forEachLive("onGui", [](Component& c) { c.onGui(); }, StartRule::SkipUnstarted);
+    forEachLive("onGui", [](Component& c) { c.onGui(); }, StartRule::SkipUnstarted, FrameCallback::OnGui);
 
     processDestroyQueue();
     if (pendingLoad_ >= 0) {
@@ -345,11 +401,11 @@ void Engine::runFrame(float dt) {
 }
 
 void Engine::applicationPause(bool paused) {
-    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); }, StartRule::Any);
+    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); }, StartRule::Any, walkList());
 }
 
 void Engine::applicationQuit() {
-    forEachLive("onApplicationQuit", [](Component& c) { c.onApplicationQuit(); }, StartRule::Any);
+    forEachLive("onApplicationQuit", [](Component& c) { c.onApplicationQuit(); }, StartRule::Any, walkList());
 }
 
 }  // namespace engine

@@ -118,6 +118,8 @@ public:
     void applicationQuit();
     /// Engine use: the structure changed (objects, components, activity); rebuild walk lists.
     void markDirty() { dirty_ = true; }
+    /// Engine use: a component got its first routine; the routine walk looks at it from now on.
+    void noteRoutineOwner() { ++routineOwners_; }
 
     // Time -----------------------------------------------------------------------------
     float deltaTime = 0;            ///< scaled seconds of the frame (fixed step inside fixedUpdate)
@@ -149,10 +151,14 @@ private:
     void unloadScene();
     void buildScene(int buildIndex);
     const std::vector<Component*>& walkList();
-    void runStarts(const std::vector<Component*>& list);
+    const std::vector<Component*>& phaseList(FrameCallback cb);
+    void runStarts();
+    void stepAllRoutines(float dt);
     enum class StartRule { RunStarts, SkipUnstarted, Any };
     template <typename F>
-    void forEachLive(const char* what, F&& f, StartRule rule);
+    void forEachLive(const char* what, F&& f, StartRule rule, std::vector<Component*> list);
+    template <typename F>
+    void forEachLive(const char* what, F&& f, StartRule rule, FrameCallback cb);
 
     std::vector<SceneDefinition> buildList_;
     std::unique_ptr<Scene> scene_;
@@ -160,6 +166,22 @@ private:
     int pendingLoad_ = -1;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Component*> walk_;
+    // The walk list without the components that leave a callback to the base (one per
+    // FrameCallback bit), rebuilt with the walk list or when a walk finds another such component.
+    struct PhaseWalk {
+        std::vector<Component*> list;
+        std::uint64_t generation = 0;  // walk list generation it was built from; 0: never
+    };
+    PhaseWalk phases_[4];
+    std::vector<Component*> unstarted_;  // entries of the walk list whose start has not run
+    std::uint64_t walkGeneration_ = 0;
+    // The walk list as the routine walk last took it, and the positions in it of the components
+    // that ever had a routine (the others have none to step).
+    std::vector<Component*> routineWalk_;
+    std::vector<std::size_t> routineAt_;
+    std::uint64_t routineGeneration_ = 0;
+    std::uint64_t routineOwners_ = 0;
+    std::uint64_t routineOwnersSeen_ = ~std::uint64_t{0};
     bool dirty_ = true;
     float accumulator_ = 0;
     std::map<FramePhase, std::vector<std::function<void()>>> hooks_;

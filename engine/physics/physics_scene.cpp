@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_cache.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -80,6 +81,14 @@ void PhysicsScene::add(Collider& c) {
     colliders_.push_back(&c);
     byId_[c.physicsId] = &c;
     dirty_ = true;
+    // A mesh's collision data is built now, while the scene loads, rather than inside the first
+    // physics step; a fault is left for that step to report, as before.
+    if (auto* mc = dynamic_cast<MeshCollider*>(&c); mc && mc->mesh) {
+        try {
+            preparedMeshFor(mc->mesh, mc->gameObject().transform().lossyScale());
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void PhysicsScene::remove(Collider& c) {
@@ -112,6 +121,7 @@ void PhysicsScene::remake(Rigidbody& rb) {
     Vector3 v = world_.linearVelocity(b->id), w = world_.angularVelocity(b->id);
     world_.removeBody(b->id);
     std::erase_if(built_, [&](const Built& x) { return x.key == &rb; });
+    indexed_ = false;
     dirty_ = true;
     rebuild();
     if (Built* again = find(&rb)) world_.setVelocities(again->id, v, w);
@@ -143,6 +153,7 @@ PhysicsScene::Built* PhysicsScene::find(const void* key) {
 void PhysicsScene::rebuild() {
     if (!dirty_) return;
     dirty_ = false;
+    indexed_ = false;
     for (Built& b : built_) b.seen = false;
     auto update = [&](Kind kind, const void* key, GameObject* object, Rigidbody* rb, std::uint64_t first,
                       const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
@@ -220,9 +231,6 @@ void PhysicsScene::rebuild() {
             b->seen = true;
             continue;
         }
-        TriangleMesh scaled = *mc->mesh;
-        Vector3 s = g.transform().lossyScale();
-        for (Vector3& v : scaled.vertices) v = {v.x * s.x, v.y * s.y, v.z * s.z};
         bool ok = guarded("MeshCollider on " + g.path(), [&] {
             Built nb;
             nb.kind = Kind::Static;
@@ -232,7 +240,7 @@ void PhysicsScene::rebuild() {
             nb.mesh = mc->mesh.get();
             nb.pose = pose;
             nb.seen = true;
-            nb.id = world_.addStaticMesh(d, scaled);
+            nb.id = world_.addStaticMesh(d, preparedMeshFor(mc->mesh, g.transform().lossyScale()));
             built_.push_back(std::move(nb));
         });
         (void)ok;
@@ -264,11 +272,24 @@ void PhysicsScene::rebuild() {
     for (const Built& b : built_)
         if (!b.seen) world_.removeBody(b.id);
     std::erase_if(built_, [](const Built& b) { return !b.seen; });
+    indexBodies();
+}
+
+void PhysicsScene::indexBodies() {
+    followed_.clear();
+    rigid_.clear();
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        // A static object's pose was taken when its body was built.
+        if (!built_[i].object->isStatic) followed_.push_back(i);
+        if (built_[i].kind == Kind::Rigid) rigid_.push_back(i);
+    }
+    indexed_ = true;
 }
 
 void PhysicsScene::syncPoses() {
-    for (Built& b : built_) {
-        if (b.object->isStatic) continue;  // its pose was taken when the body was built
+    if (!indexed_) indexBodies();
+    for (std::size_t i : followed_) {
+        Built& b = built_[i];
         Pose now = worldPose(*b.object);
         if (samePose(now, b.pose)) continue;
         world_.setPose(b.id, now);
@@ -277,8 +298,10 @@ void PhysicsScene::syncPoses() {
 }
 
 void PhysicsScene::writeBack() {
-    for (Built& b : built_) {
-        if (b.kind != Kind::Rigid || world_.type(b.id) != BodyType::Dynamic) continue;
+    if (!indexed_) indexBodies();
+    for (std::size_t i : rigid_) {
+        Built& b = built_[i];
+        if (world_.type(b.id) != BodyType::Dynamic) continue;
         Pose p = world_.pose(b.id);
         Transform& t = b.object->transform();
         t.setPositionAndRotation(p.position, p.rotation);

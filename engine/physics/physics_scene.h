@@ -97,10 +97,16 @@ private:
     std::unordered_map<std::uint64_t, Collider*> byId_;
     std::uint64_t nextId_ = 1;
     std::vector<Built> built_;
+    // Positions in `built_` of the bodies whose object is not static (followed every step) and of
+    // the rigid bodies (written back every step): a location has over a thousand static bodies.
+    std::vector<std::size_t> followed_;
+    std::vector<std::size_t> rigid_;
+    bool indexed_ = false;  // false while `built_` may have changed since the two lists were made
     std::vector<PhysicsSceneUser*> users_;
     bool dirty_ = false;
 
     void rebuild();
+    void indexBodies();
     void syncPoses();
     void writeBack();
     void deliverTriggers();

@@ -1,7 +1,9 @@
 // The world on top of Bullet. A body's own frame (the pose the game sees) and Bullet's frame differ
 // by a fixed offset: dynamic bodies sit in Bullet at their centre of mass.
-// Triggers are ghost objects in a collision group of their own with an empty mask, so nothing
-// collides with them and no ray sees them; their overlaps are computed after each step.
+// Triggers are ghost objects kept out of Bullet's world: nothing collides with them and no ray
+// sees them, and a location has over a thousand of them, which Bullet would otherwise walk in
+// every substep (activation, bounds, islands) and every ray's broadphase descent. Their overlaps
+// are computed after each step against the moving bodies alone.
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include "engine/physics/bounds_grid.h"
 #include "engine/physics/mesh_normals.h"
 #include "engine/physics/trigger_tracker.h"
 
@@ -24,7 +27,6 @@ static_assert(sizeof(Vector3) == 3 * sizeof(float), "mesh vertices are handed to
 constexpr int kGroupDynamic = btBroadphaseProxy::DefaultFilter;
 constexpr int kGroupStatic = btBroadphaseProxy::StaticFilter;
 constexpr int kGroupKinematic = btBroadphaseProxy::KinematicFilter;
-constexpr int kGroupTrigger = btBroadphaseProxy::SensorTrigger;
 constexpr int kRayMask = kGroupDynamic | kGroupStatic | kGroupKinematic;
 
 btVector3 bt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -46,6 +48,17 @@ bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0
 
 }  // namespace
 
+// Bullet only reads a mesh shape while it collides and casts rays, so one prepared mesh can stand
+// in any number of worlds at once.
+struct PreparedMesh {
+    TriangleMesh mesh;
+    std::vector<Vector3> normals;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> data;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+    std::unique_ptr<btTriangleInfoMap> edgeInfo;
+};
+
 struct PhysicsWorld::Impl {
     struct Body {
         BodyId id;
@@ -60,12 +73,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btCompoundShape> compound;
         std::vector<std::unique_ptr<btBoxShape>> boxes;
         std::vector<BoxShape> parts;  // the boxes as given, for part users and tags
-        TriangleMesh mesh;
-        std::vector<Vector3> normals;
-        std::vector<int> meshIndices;
-        std::unique_ptr<btTriangleIndexVertexArray> meshData;
-        std::unique_ptr<btBvhTriangleMeshShape> meshShape;
-        std::unique_ptr<btTriangleInfoMap> edgeInfo;
+        std::shared_ptr<const PreparedMesh> mesh;  // static meshes only; shared between worlds
         std::unique_ptr<btCollisionObject> object;
         btRigidBody* rigid = nullptr;  // same object, when it is a rigid body
         btTransform previous = btTransform::getIdentity();  // Bullet frame at the start of the step
@@ -81,6 +89,13 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<Body>> bodies;  // index = id - 1; null once removed
     std::vector<Body*> movers;                  // dynamic and kinematic bodies, by id
     std::vector<Body*> triggers;                // trigger bodies, by id
+    // The world bounds of `triggers`, same order, side by side: the step's first test of a
+    // trigger against the movers reads these alone, not the trigger's scattered body.
+    struct TriggerBounds { btVector3 min, max; };
+    std::vector<TriggerBounds> triggerBounds;
+    BoundsGrid triggerGrid;                   // the same bounds, for finding those near the movers
+    std::vector<std::uint32_t> nearTriggers;  // scratch: positions in `triggers` near a mover
+    bool triggerBoundsStale = true;  // a trigger came, went, moved or changed shape since
     TriggerTracker tracker;
     std::size_t live = 0;
 
@@ -91,8 +106,11 @@ struct PhysicsWorld::Impl {
     }
     ~Impl() {
         for (auto& b : bodies)
-            if (b) world.removeCollisionObject(b->object.get());
+            if (b && inWorld(*b)) world.removeCollisionObject(b->object.get());
     }
+
+    // Triggers never enter Bullet's world (see the file note).
+    static bool inWorld(const Body& b) { return b.type != BodyType::Trigger; }
 
     Body& get(BodyId id) {
         if (id.value == 0 || id.value > bodies.size() || !bodies[id.value - 1])
@@ -144,7 +162,7 @@ struct PhysicsWorld::Impl {
             case BodyType::Dynamic: world.addRigidBody(b.rigid, kGroupDynamic, kGroupDynamic | kGroupStatic | kGroupKinematic); break;
             case BodyType::Kinematic: world.addRigidBody(b.rigid, kGroupKinematic, kGroupDynamic); break;
             case BodyType::Static: world.addRigidBody(b.rigid, kGroupStatic, kGroupDynamic); break;
-            case BodyType::Trigger: world.addCollisionObject(b.object.get(), kGroupTrigger, 0); break;
+            case BodyType::Trigger: break;  // outside the world (see the file note)
         }
     }
 
@@ -158,9 +176,7 @@ struct PhysicsWorld::Impl {
         if (b.type == BodyType::Dynamic || b.type == BodyType::Kinematic) movers.push_back(&b);
         if (b.type == BodyType::Trigger) {
             triggers.push_back(&b);
-            // A trigger stands still unless moved through setPose, which refreshes its bounds
-            // itself: Bullet need not recompute them every substep.
-            b.object->setActivationState(DISABLE_SIMULATION);
+            triggerBoundsStale = true;
         }
         ++live;
         return b.id;
@@ -222,34 +238,43 @@ BodyId PhysicsWorld::addBoxBody(const BodyDesc& d, const std::vector<BoxShape>& 
     return impl_->insert(std::move(b));
 }
 
-BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, const TriangleMesh& mesh) {
+std::shared_ptr<const PreparedMesh> PhysicsWorld::prepareMesh(const TriangleMesh& mesh) {
+    auto p = std::make_shared<PreparedMesh>();
+    p->mesh = mesh;
+    std::size_t triangles = mesh.indices.size() / 3;
+    p->mesh.indices.resize(triangles * 3);
+    for (std::uint32_t i : p->mesh.indices)
+        if (i >= mesh.vertices.size()) throw std::invalid_argument("mesh index out of range");
+    if (triangles == 0) throw std::invalid_argument("mesh without triangles");
+    p->normals = smoothVertexNormals(p->mesh);
+    p->indices.assign(p->mesh.indices.begin(), p->mesh.indices.end());
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(triangles);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(p->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(p->mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(p->mesh.vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    p->data = std::make_unique<btTriangleIndexVertexArray>();
+    p->data->addIndexedMesh(part, PHY_INTEGER);
+    p->shape = std::make_unique<btBvhTriangleMeshShape>(p->data.get(), true);
+    p->edgeInfo = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(p->shape.get(), p->edgeInfo.get());
+    return p;
+}
+
+BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, const TriangleMesh& mesh) { return addStaticMesh(d, prepareMesh(mesh)); }
+
+BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, std::shared_ptr<const PreparedMesh> mesh) {
+    if (!mesh) throw std::invalid_argument("no prepared mesh");
     auto b = std::make_unique<Impl::Body>();
     b->type = BodyType::Static;
     b->tag = d.tag;
     b->user = d.user;
-    b->mesh = mesh;
-    std::size_t triangles = mesh.indices.size() / 3;
-    b->mesh.indices.resize(triangles * 3);
-    for (std::uint32_t i : b->mesh.indices)
-        if (i >= mesh.vertices.size()) throw std::invalid_argument("mesh index out of range");
-    if (triangles == 0) throw std::invalid_argument("mesh without triangles");
-    b->normals = smoothVertexNormals(b->mesh);
-    b->meshIndices.assign(b->mesh.indices.begin(), b->mesh.indices.end());
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(triangles);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(b->meshIndices.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(b->mesh.vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(b->mesh.vertices.data());
-    part.m_vertexStride = sizeof(Vector3);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    b->meshData = std::make_unique<btTriangleIndexVertexArray>();
-    b->meshData->addIndexedMesh(part, PHY_INTEGER);
-    b->meshShape = std::make_unique<btBvhTriangleMeshShape>(b->meshData.get(), true);
-    b->edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(b->meshShape.get(), b->edgeInfo.get());
-    impl_->makeRigid(*b, b->meshShape.get(), btVector3(0, 0, 0), d);
+    b->mesh = std::move(mesh);
+    impl_->makeRigid(*b, b->mesh->shape.get(), btVector3(0, 0, 0), d);
     b->object->setCollisionFlags(b->object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     return impl_->insert(std::move(b));
 }
@@ -257,13 +282,17 @@ BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, const TriangleMesh& mesh) 
 void PhysicsWorld::setBoxes(BodyId id, const std::vector<BoxShape>& boxes) {
     Impl::Body& b = impl_->get(id);
     if (!b.compound) throw std::invalid_argument("not a box body");
-    impl_->world.removeCollisionObject(b.object.get());
     if (b.type == BodyType::Trigger) {
         auto old = std::move(b.compound);
         auto oldBoxes = std::move(b.boxes);
         impl_->buildCompound(b, boxes.empty() ? std::vector<BoxShape>{BoxShape{}} : boxes);
         b.object->setCollisionShape(b.compound.get());
-    } else {
+        b.boundsValid = false;  // the volume changed: its bounds are worked out anew
+        impl_->triggerBoundsStale = true;
+        return;
+    }
+    impl_->world.removeCollisionObject(b.object.get());
+    {
         auto old = std::move(b.compound);
         auto oldBoxes = std::move(b.boxes);
         impl_->buildCompound(b, boxes);
@@ -277,9 +306,12 @@ void PhysicsWorld::setBoxes(BodyId id, const std::vector<BoxShape>& boxes) {
 void PhysicsWorld::removeBody(BodyId id) {
     if (!contains(id)) return;
     Impl::Body* b = impl_->bodies[id.value - 1].get();
-    impl_->world.removeCollisionObject(b->object.get());
+    if (Impl::inWorld(*b)) impl_->world.removeCollisionObject(b->object.get());
     std::erase(impl_->movers, b);
-    std::erase(impl_->triggers, b);
+    if (b->type == BodyType::Trigger) {
+        std::erase(impl_->triggers, b);
+        impl_->triggerBoundsStale = true;
+    }
     impl_->tracker.forget(id);
     impl_->bodies[id.value - 1].reset();
     --impl_->live;
@@ -308,7 +340,8 @@ void PhysicsWorld::setPose(BodyId id, const Pose& p) {
     if (b.rigid && b.type == BodyType::Dynamic && !isSleeping(id)) b.rigid->activate(true);
     b.previous = t;
     b.boundsValid = false;
-    impl_->world.updateSingleAabb(b.object.get());
+    if (b.type == BodyType::Trigger) impl_->triggerBoundsStale = true;
+    if (Impl::inWorld(b)) impl_->world.updateSingleAabb(b.object.get());
 }
 
 float PhysicsWorld::mass(BodyId id) const { return impl_->get(id).type == BodyType::Dynamic ? impl_->get(id).mass : 0.0f; }
@@ -474,16 +507,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& from, const Vecto
     hit.distance = (cb.m_hitPointWorld - a).length();
     hit.body = body->id;
     hit.user = body->user;
-    if (!body->meshShape) {
+    if (!body->mesh) {
         // On a compound of boxes Bullet reports the child's index in place of a triangle.
         hit.part = std::clamp(cb.triangle, 0, std::max(static_cast<int>(body->parts.size()) - 1, 0));
         if (hit.part < static_cast<int>(body->parts.size()) && body->parts[hit.part].user) hit.user = body->parts[hit.part].user;
     }
     hit.normal = ours(cb.m_hitNormalWorld.normalized());
-    if (body->meshShape && cb.triangle >= 0) {
+    if (body->mesh && cb.triangle >= 0) {
         const btTransform& t = body->object->getWorldTransform();
         Vector3 local = ours(t.invXform(cb.m_hitPointWorld));
-        Vector3 n = interpolateNormal(body->mesh, body->normals, cb.triangle, local);
+        Vector3 n = interpolateNormal(body->mesh->mesh, body->mesh->normals, cb.triangle, local);
         hit.normal = ours(t.getBasis() * bt(n)).normalized();
     }
     return hit;
@@ -534,14 +567,36 @@ void PhysicsWorld::findTriggerEvents() {
         sw.pathMax.setMax(pmax);
         sweeps.push_back(sw);
     }
-    for (Impl::Body* t : impl_->triggers) {
-        const btTransform& tt = t->object->getWorldTransform();
-        if (!t->boundsValid) {
-            t->object->getCollisionShape()->getAabb(tt, t->boundsMin, t->boundsMax);
-            t->boundsValid = true;
+    if (impl_->triggerBoundsStale) {
+        impl_->triggerBounds.resize(impl_->triggers.size());
+        std::vector<Bounds> plain(impl_->triggers.size());
+        for (std::size_t ti = 0; ti < impl_->triggers.size(); ++ti) {
+            Impl::Body* t = impl_->triggers[ti];
+            if (!t->boundsValid) {
+                t->object->getCollisionShape()->getAabb(t->object->getWorldTransform(), t->boundsMin, t->boundsMax);
+                t->boundsValid = true;
+            }
+            impl_->triggerBounds[ti] = {t->boundsMin, t->boundsMax};
+            plain[ti] = {ours(t->boundsMin), ours(t->boundsMax)};
         }
-        const btVector3& tmin = t->boundsMin;
-        const btVector3& tmax = t->boundsMax;
+        impl_->triggerGrid.build(plain);
+        impl_->triggerBoundsStale = false;
+    }
+    impl_->nearTriggers.clear();
+    if (!sweeps.empty()) {
+        btVector3 qmin = sweeps.front().pathMin, qmax = sweeps.front().pathMax;
+        for (const Sweep& sw : sweeps) {
+            qmin.setMin(sw.pathMin);
+            qmax.setMax(sw.pathMax);
+        }
+        impl_->triggerGrid.query({ours(qmin), ours(qmax)}, impl_->nearTriggers);
+    }
+    // In ascending order, as a walk over every trigger would meet them.
+    for (std::uint32_t ti : impl_->nearTriggers) {
+        const btVector3& tmin = impl_->triggerBounds[ti].min;
+        const btVector3& tmax = impl_->triggerBounds[ti].max;
+        Impl::Body* t = impl_->triggers[ti];
+        const btTransform& tt = t->object->getWorldTransform();
         const btCompoundShape& volume = *t->compound;
         for (std::size_t mi = 0; mi < impl_->movers.size(); ++mi) {
             Impl::Body* m = impl_->movers[mi];

@@ -22,6 +22,10 @@
 
 namespace engine {
 
+/// Collision data of a static triangle mesh (smoothed normals, search tree, seam information):
+/// costly to build for a whole terrain, so it is built once and shared by every world using it.
+struct PreparedMesh;
+
 /// Work that runs inside every physics step (the vehicle model implements it).
 class PhysicsStepListener {
 public:
@@ -54,6 +58,10 @@ public:
     BodyId addBoxBody(const BodyDesc& desc, const std::vector<BoxShape>& boxes);
     /// Adds a static triangle mesh (desc.type is taken as Static). Returns its handle.
     BodyId addStaticMesh(const BodyDesc& desc, const TriangleMesh& mesh);
+    /// Adds a static triangle mesh prepared before (desc.type is taken as Static).
+    BodyId addStaticMesh(const BodyDesc& desc, std::shared_ptr<const PreparedMesh> mesh);
+    /// Builds the collision data of `mesh`; throws on a mesh without triangles or a bad index.
+    static std::shared_ptr<const PreparedMesh> prepareMesh(const TriangleMesh& mesh);
     /// Replaces the boxes of a box body, keeping its pose, velocity and (for a dynamic body) mass.
     void setBoxes(BodyId id, const std::vector<BoxShape>& boxes);
     /// Removes a body; its trigger pairs vanish without events. Unknown handles are ignored.
