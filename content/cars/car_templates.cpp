@@ -8,6 +8,7 @@
 
 #include "content/cars/body_meshes.h"
 #include "content/cars/car_bodies.h"
+#include "content/cars/car_tyres.h"
 #include "content/cars/wheel_models.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -61,6 +62,7 @@ struct carTemplateData {
     game::generalCarSettings* current = nullptr;
     const game::carPaintCore* bodyPaint = nullptr;
     engine::Mesh* rimModel = nullptr;
+    engine::TyreCurve sideways;  // the side grip of the variant's tyres
     float groundY = 0;
     std::shared_ptr<const bodyMeshes> meshes;
     std::shared_ptr<engine::Mesh> tyre;
@@ -133,6 +135,7 @@ std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& d) {
         wc->suspensionDistance = travel;
         wc->suspensionSpring = {front ? f.frontSpring : f.rearSpring, front ? f.frontDamping : f.rearDamping, kSuspensionTarget};
         wc->forwardFriction = engine::performanceTyreForward();
+        wc->sidewaysFriction = d.sideways;
 
         engine::GameObject* model = car->addChild(std::string("wheel_") + kWheelSuffix[i]);
         model->transform().localPosition = top - Vector3{0, travel * (1 - kSuspensionTarget), 0};
@@ -190,6 +193,7 @@ void registerCarTemplates(engine::Resources& store, const std::filesystem::path&
     auto bodies = std::make_shared<const std::vector<carBody>>(loadCarBodies(assetsRoot));
     auto tyre = registerWheelModels(store, assetsRoot);
     auto materials = std::make_shared<const carMaterials>(makeMaterials());
+    const tyreGrades tyres = loadTyreGrades(assetsRoot);
     for (const game::catalogueBase& base : game::carCatalogue()) {
         const carBody& body = bodyOf(*bodies, base.key);
         const float groundY = stockGroundY(body, factoryRecord(store, std::string(base.key)));
@@ -208,6 +212,7 @@ void registerCarTemplates(engine::Resources& store, const std::filesystem::path&
             if (!d.factory->currentWheels) throw std::runtime_error(d.key + " has no factory wheel set");
             d.rimModel = store.load<engine::Mesh>(d.factory->currentWheels->wheelMesh);
             if (!d.rimModel) throw std::runtime_error("no wheel model " + d.factory->currentWheels->wheelMesh);
+            d.sideways = tyres.sideways(*game::parseCarKey(d.key));
             d.groundY = groundY;
             d.meshes = meshes;
             d.tyre = tyre;

@@ -1,6 +1,7 @@
 // The 98 car templates "Cars/<base>/<key>", all from one builder: each base car's body from
 // assets/cars/bodies.json, each variant's mass, engine and driven wheels from its catalogue row,
-// its wheel places and tuning from its factory record.
+// its wheel places and tuning from its factory record, its tyres' side grip from
+// assets/cars/tyres.json.
 //
 // A template builds this tree (the root is named after the car key and tagged "car"):
 //   root             Rigidbody, VehicleController (switched off until the car wakes),
