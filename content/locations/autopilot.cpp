@@ -23,6 +23,15 @@ namespace {
 
 const char* const kButtons[] = {"gas_bttn", "brake_bttn", "left_bttn", "right_bttn", "handbrake_bttn"};
 
+constexpr float kDriftLock = 10.0f;  // degrees of lock a handbrake drift turns in with
+constexpr float kSlide = 8.0f;       // degrees between heading and travel from which the car is sliding
+constexpr float kStraight = 0.004f;  // 1/m: a bend of a radius above 250 m counts as straight
+constexpr float kWideSlack = 1.0f;   // metres wide of the line a bend may take before the gas waits
+constexpr float kWideLift = 3.0f;    // m/s less speed with gas per metre wider than that
+// Slip ratio of a braked front tyre past which the brake is let go for a moment: a little past
+// the forward curve's peak, so a locked front never takes the steering away in a bend.
+constexpr float kBrakeSlip = 0.15f;
+
 engine::GameObject* liveCar() { return engine::Engine::current().findLiveWithTag("car"); }
 
 const configRoute* currentRoute(game::core_of_location& run) {
@@ -33,6 +42,22 @@ const configRoute* currentRoute(game::core_of_location& run) {
         if (course && course->activeSelf() && course->name == s->selected_config) return course->getComponent<configRoute>();
     }
     return nullptr;
+}
+
+// How much of their grip peak the front tyres' slip angle uses, turning toward `towardAngle`
+// (degrees, + right): 1 at the peak of their sideways curve, 0 when they grip the other way.
+float frontSlipUse(engine::VehicleController& vc, float towardAngle) {
+    float use = 0;
+    int n = 0;
+    for (engine::VehicleWheel* w : {&vc.frontLeftWheel, &vc.frontRightWheel}) {
+        engine::WheelHit hit;
+        if (!w->wheelCollider || !w->wheelCollider->getGroundHit(hit)) continue;
+        // A tyre pushing the car right slides left of its heading: negative slip angle.
+        float slip = towardAngle >= 0 ? -hit.sidewaysSlip : hit.sidewaysSlip;
+        use += slip / std::max(w->wheelCollider->sidewaysFriction.extremumSlip, 1e-3f);
+        ++n;
+    }
+    return n ? use / static_cast<float>(n) : 0.0f;
 }
 
 }  // namespace
@@ -95,10 +120,16 @@ void autopilotDriver::update() {
     bool gas = false, brake = false, handbrake = false;
     int steer = 0;
     float wantedAngle = 0;
+    bool frontSaturated = false;
     float curveSign = 1;
-    if (routeData && routeOwner_.get() != routeData) {
-        route_ = std::make_unique<routeLine>(routeData->path);
+    // The plan's grip is for tyres whose side grip peaks at 1; stickier tyres carry more speed.
+    const float tyre = vc->wheel(0).wheelCollider ? vc->wheel(0).wheelCollider->sidewaysFriction.extremumValue : 1.0f;
+    const float settings[4] = {grip * tyre, hairpinGrip * tyre, braking, room};
+    if (routeData && (routeOwner_.get() != routeData || !std::equal(settings, settings + 4, plannedWith_))) {
+        route_ = std::make_unique<routeLine>(racingLine(routeLine(routeData->path), room));
+        plan_ = std::make_unique<speedPlan>(*route_, settings[0], settings[1], braking);
         routeOwner_ = const_cast<configRoute*>(routeData);
+        std::copy(settings, settings + 4, plannedWith_);
     }
     if (routeData && routeData->path.size() >= 2) {
         const routeLine& route = *route_;
@@ -111,9 +142,10 @@ void autopilotDriver::update() {
         engine::Vector3 onLine = route.pointAt(progress_);
         engine::Vector3 tangent = route.pointAt(progress_ + 1) - route.pointAt(progress_ - 1);
         float tl = std::hypot(tangent.x, tangent.z);
+        float side = 0;  // + right of the line, metres
         if (tl > 1e-3f) {
             // Plus a pull back toward the line against the outward drift pure pursuit lets build.
-            float side = ((pos.x - onLine.x) * tangent.z - (pos.z - onLine.z) * tangent.x) / tl;  // + right of the line
+            side = ((pos.x - onLine.x) * tangent.z - (pos.z - onLine.z) * tangent.x) / tl;
             curvature -= 0.004f * std::clamp(side, -4.0f, 4.0f);
         }
         float wantedYawRate = v * curvature;  // rad/s, + turning right
@@ -130,13 +162,26 @@ void autopilotDriver::update() {
         // No more lock than the tyres can use at this speed (a little slip angle on top), save to
         // catch a slide.
         float speedMs = vc->speed() / 3.6f;
-        float usable = std::atan(2.55f * grip * 9.81f / std::max(speedMs * speedMs, 1.0f)) * engine::kRad2Deg + 6.0f;
+        float usable = std::atan(2.55f * settings[0] * 9.81f / std::max(speedMs * speedMs, 1.0f)) * engine::kRad2Deg + 6.0f;
         usable = std::max(usable, std::abs(slide) + 3.0f);
         wantedAngle = std::clamp(wantedAngle, -usable, usable);
         curveSign = err >= 0 ? 1.0f : -1.0f;
-        float allowed = allowedSpeed(route, progress_, std::max(40.0f, v * v / (2 * braking) + 20), grip, braking);
+        // Front tyres past their grip peak in a bend taken at speed: more lock only scrubs, so
+        // hold the lock where it is. Not in a slide or a spin, where only more lock brings the
+        // car round.
+        frontSaturated = v > 8 && std::abs(slide) < kSlide && frontSlipUse(*vc, wantedAngle) > 0.95f;
+        // The slowest point the car reaches before its pedals take effect.
+        float allowed = plan_->lowestAhead(progress_, 2.0f + 0.3f * v);
+        // Running wide of the line in a bend: stay off the gas until the car comes back, as a
+        // driver lifts when the car will not turn in. Only the gas: braking in the bend would
+        // load the front tyres that are already sliding. Not in a slide, where lifting would
+        // spin the car and the throttle holds it.
+        float bend = plan_->curvatureAt(progress_ + 0.3f * v);
+        bool turning = std::abs(bend) > kStraight && std::abs(slide) < kSlide;
+        float wide = turning ? (bend > 0 ? -side : side) : 0.0f;  // metres, + toward the outside
+        float liftBelow = std::max(allowed - kWideLift * std::max(0.0f, wide - kWideSlack), 0.6f * allowed);
         bool past = progress_ >= route.length() - 1;
-        gas = !past && v < allowed - 0.5f;
+        gas = !past && v < liftBelow - 0.5f;
         brake = past || v > allowed + 1.5f;
     } else {
         gas = driftLeft > 0;
@@ -145,8 +190,8 @@ void autopilotDriver::update() {
     float maxAngle = std::max(vc->maxSteerAngle, 1.0f);
     wantedAngle = std::clamp(wantedAngle, -maxAngle, maxAngle);
     float angle = vc->frontLeftWheel.wheelCollider ? vc->frontLeftWheel.wheelCollider->steerAngle() : 0;
-    if (wantedAngle > 0.5f) steer = angle < wantedAngle ? 1 : 0;
-    else if (wantedAngle < -0.5f) steer = angle > wantedAngle ? -1 : 0;
+    if (wantedAngle > 0.5f) steer = angle < wantedAngle && !frontSaturated ? 1 : 0;
+    else if (wantedAngle < -0.5f) steer = angle > wantedAngle && !frontSaturated ? -1 : 0;
 
     const bool wantsToGo = gas;
     // Traction: lift off while the driven rear wheels spin, ease off the brake while they lock.
@@ -156,21 +201,26 @@ void autopilotDriver::update() {
         if (gas && std::abs(rr.sidewaysSlip) > 0.3f && v > 5) gas = false;
     }
     engine::WheelHit fl;
-    if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -0.4f)
+    if (brake && vc->frontLeftWheel.wheelCollider && vc->frontLeftWheel.wheelCollider->getGroundHit(fl) && fl.forwardSlip < -kBrakeSlip)
         brake = false;
 
     // Stuck against something: back away with the wheels turned the other way, then go on.
     float dt = engine::Time::deltaTime();
     if (reverseLeft_ > 0) {
         reverseLeft_ -= dt;
-        bool reversing = vc->direction() < 0;
-        gas = reversing;      // in reverse the pedals swap roles: gas drives backwards
-        brake = !reversing;   // held at a standstill, the brake engages reverse
+        // Held at a standstill the brake engages reverse, and in reverse the pedals swap roles:
+        // the brake then drives backwards (and the gas would brake, and at a standstill select
+        // first gear again).
+        // Slowly: a few metres back are enough, and a fast reverse with the wheels turned can
+        // leave the road.
+        gas = false;
+        brake = vc->speed() < 8.0f;
         steer = wantedAngle > 0 ? -1 : 1;
         if (reverseLeft_ <= 0) stuckTime_ = 0;
     } else if (vc->direction() < 0) {
-        // Done backing away: roll to a stop, then the gas at a standstill selects first gear.
-        gas = vc->speed() < 1.0f;
+        // Done backing away: in reverse the gas brakes the car to a stop, and at a standstill
+        // selects first gear.
+        gas = true;
         brake = false;
     } else if (engaged && routeData && wantsToGo && vc->speed() < 2.0f) {
         stuckTime_ += dt;
@@ -187,7 +237,9 @@ void autopilotDriver::update() {
         handbrake = driftTime_ < 0.6f;
         gas = true;
         brake = false;
-        steer = driftTime_ < 0.6f ? driftSide_ : steer;
+        // Into the bend, but no further than a flick: full lock with the handbrake on at speed
+        // would spin the car round.
+        if (driftTime_ < 0.6f) steer = angle * static_cast<float>(driftSide_) < kDriftLock ? driftSide_ : 0;
         if (driftLeft <= 0) {
             driftLeft = 0;
             driftTime_ = 0;

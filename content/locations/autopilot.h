@@ -1,19 +1,25 @@
 // A test aid, not a game feature: drives the run's car the way a player does, by holding and
 // releasing the on-screen hold buttons (gas, brake, left, right, handbrake) through pointer events,
-// along the centre line of the selected config. Scripts switch it with `autopilot on|off` and ask
-// for a handbrake drift with `drift SECONDS`.
+// along a racing line through the selected config (autopilot_line.h). Scripts switch it with
+// `autopilot on|off` and ask for a handbrake drift with `drift SECONDS`.
 //
-// Steering: a point ahead on the centre line gives a wheel angle (pure pursuit); since a button
+// Steering: a point ahead on the line gives a wheel angle (pure pursuit); since a button
 // only turns the wheels toward full lock or back toward straight at a fixed rate, the autopilot
-// holds "right" while the wheels point left of that angle and lets go once past it (and mirrored).
-// Speed: the bends ahead give the highest speed from which the car can still slow in time; it
-// holds gas below it, brakes above it, and lifts when the driven wheels spin or the tyres lock.
+// holds "right" while the wheels point left of that angle and lets go once past it (and mirrored);
+// once the front tyres slide past their grip peak it adds no more lock (the wheels can only move
+// in steps of several degrees, and a step too far only scrubs speed).
+// Speed: the line's speed plan gives the highest speed from which the car can still slow in time
+// for the bends ahead; it holds gas below it, brakes above it, stays off the gas while the car
+// runs wide of the line in a bend, and lifts when the driven wheels spin or the tyres lock.
 // A car that stands still against something with the gas held backs away for a moment (holding
-// the brake at a standstill engages reverse) and sets off again.
+// the brake at a standstill engages reverse, and in reverse the brake is the pedal that drives)
+// and sets off again. A drift turns in with a flick of lock, not full lock, which with the
+// handbrake on at speed would spin the car round.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "content/locations/autopilot_line.h"
 #include "content/locations/autopilot_rules.h"
 
 #include "engine/backend/headless/script.h"
@@ -25,10 +31,12 @@ namespace content {
 
 class autopilotDriver : public engine::Component {
 public:
-    bool engaged = false;     ///< follows the centre line while on
-    float driftLeft = 0;      ///< seconds of game time left of a handbrake drift
-    float grip = 0.6f;        ///< friction the speed plan counts on
-    float braking = 4.0f;     ///< deceleration the speed plan counts on, m/s^2
+    bool engaged = false;      ///< follows the racing line while on
+    float driftLeft = 0;       ///< seconds of game time left of a handbrake drift
+    float grip = 0.9f;         ///< friction the speed plan counts on in open bends, of g, on tyres peaking at 1 (scaled to the car's)
+    float hairpinGrip = 0.62f; ///< friction the speed plan counts on in hairpins, of g, on tyres peaking at 1 (scaled to the car's)
+    float braking = 7.0f;      ///< deceleration the speed plan counts on on the level, m/s^2
+    float room = 3.5f;         ///< metres either side of the centre line the racing line may use
 
     /// Every frame: decides which buttons are held and presses or releases them.
     void update() override;
@@ -44,7 +52,9 @@ private:
     float progress_ = 0;
     engine::Ref<engine::GameObject> car_;
     engine::Ref<engine::Component> routeOwner_;  // the course whose line `route_` holds
-    std::unique_ptr<routeLine> route_;
+    std::unique_ptr<routeLine> route_;            // the racing line
+    std::unique_ptr<speedPlan> plan_;             // speeds along `route_`
+    float plannedWith_[4] = {0, 0, 0, 0};         // grip, hairpin grip, braking and room of the plan
     float driftTime_ = 0;
     float stuckTime_ = 0;    // seconds the car has stood still with the gas held
     float reverseLeft_ = 0;  // seconds left of backing away from an obstacle

@@ -1,8 +1,11 @@
 // The script commands of the test autopilot: they drive through the on-screen hold buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/locations/autopilot.h"
 #include "engine/backend/headless/script.h"
+#include "engine/physics/collider.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/location/bttn_pressed.h"
 #include "game/location/car_input.h"
@@ -50,6 +53,29 @@ TEST_F(AutopilotCommands, DriftHoldsTheHandbrakeForAMoment) {
     run(1);
     EXPECT_EQ(run().carInput->handbrake_bttn->input, 0.0f);
     runScript("autopilot off\n");
+}
+
+TEST_F(AutopilotCommands, ACarStuckAgainstAWallBacksAwayAndSetsOffAgain) {
+    open("VELOCITY HILL", "config_1");
+    engine::GameObject* c = car();
+    ASSERT_NE(c, nullptr);
+    // A wall across the road a few metres ahead of the spawn.
+    engine::GameObject* wall = eng().createObject("test_wall");
+    wall->transform().setPositionAndRotation(c->transform().position() + c->transform().forward() * 8.0f, c->transform().rotation());
+    wall->addComponent<engine::BoxCollider>()->size = {30, 4, 1};
+    runScript("autopilot on\n");
+    auto* vc = c->getComponent<engine::VehicleController>();
+    float mostBackward = 0;
+    bool forwardAgain = false;
+    for (int f = 0; f < 60 * 10; ++f) {
+        frames(1);
+        mostBackward = std::min(mostBackward, vc->forwardSpeed());
+        if (mostBackward < -1.0f && vc->direction() > 0 && vc->forwardSpeed() > 0.5f) forwardAgain = true;
+    }
+    runScript("autopilot off\n");
+    // Backing away needs the brake held in reverse: there it is the pedal that drives.
+    EXPECT_LT(mostBackward, -1.0f) << "the car reverses away from the wall";
+    EXPECT_TRUE(forwardAgain) << "and then drives forward again";
 }
 
 TEST_F(AutopilotCommands, BadArgumentsStopTheScript) {

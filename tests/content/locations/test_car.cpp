@@ -64,7 +64,6 @@ engine::Template testCarTemplate(const std::string& key, const std::string& name
 
 void registerStandInCar(engine::Resources& resources) {
     resources.addTemplate(game::carTemplatePath(kStandInCar), testCarTemplate("hachiroku", kStandInCar));
-    resources.addTemplate(game::carTemplatePath(kStandInRacer), testCarTemplate("hachiroku_stage_3_racing", kStandInRacer));
 }
 
 }  // namespace location_test

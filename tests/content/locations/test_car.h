@@ -11,14 +11,11 @@ namespace location_test {
 
 /// Car key of the stand-in with the stock hachiroku's numbers ("Cars/standin/standin").
 inline constexpr const char* kStandInCar = "standin";
-/// Car key of the stand-in with the numbers of "hachiroku_stage_3_racing": the racing car whose
-/// handling the autopilot's speed plan was tuned on.
-inline constexpr const char* kStandInRacer = "standin_stage_3_racing";
 
 /// A stand-in template with the numbers of the catalogue key `numbersOf`.
 engine::Template testCarTemplate(const std::string& numbersOf, const std::string& key = kStandInCar);
 
-/// Registers both stand-ins under "Cars/standin/".
+/// Registers the stand-in as "Cars/standin/standin".
 void registerStandInCar(engine::Resources& resources);
 
 }  // namespace location_test

@@ -1,7 +1,8 @@
-// Every timed config driven by the autopilot with a stage-3 racing car (the stand-in with the
-// numbers of "hachiroku_stage_3_racing"): the start line starts the timer, no segment check puts
-// the car off track, the finish line stops it, and the run earns at least third place. The stock
-// "hachiroku" (its real template) finishes each map's config_1 within its third-place time.
+// Every timed config driven by the autopilot with the game's own stage-3 racing car
+// ("hachiroku_stage_3_racing"): the start line starts the timer, no segment check puts the car
+// off track, the finish line stops it, and the run earns at least third place with a few
+// per cent to spare. The stock "hachiroku" finishes each map's config_1 within its third-place
+// time.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include "game/location/config_timer.h"
 #include "game/location/drift_points.h"
 #include "location_fixture.h"
-#include "test_car.h"
 
 namespace location_test {
 namespace {
@@ -67,26 +67,42 @@ std::vector<std::string> timedConfigs(int pairs) {
     return out;
 }
 
-// Long twisty courses on which the autopilot's careful speed plan is still slower than the
-// third-place time; every other check holds on them too.
-bool autopilotTooSlowFor(const std::string& map, const std::string& config) {
-    return (map == "FUJI MOUNT" && (config == "config_9" || config == "config_9_rev" || config == "config_10_rev")) ||
-           (map == "RAVIK CITY" && (config == "config_9" || config == "config_9_rev"));
+// What a config's run must show besides finishing on track: a place, and at most this share of
+// its third-place time.
+struct placeRule {
+    bool placed = true;  // earns first, second or third place
+    float share = 0.97f; // a place won by a hair would be lost to any small change of car or road
+};
+
+// FUJI MOUNT's config_9 winds through the hairpin loop of segment 13 and earns third place with under 3 %
+// to spare (its twin has more).
+// RAVIK CITY's config_9 loop is beyond this car: its turns at the junctions (the boulevard's
+// west end into the link up to the hill road, the block's corners) are 4 to 10 m hairpins, where
+// the car's locked rear axle pushes it wide, and the climbs out of them are power-limited. Its
+// speed plan alone, taken as if the car could hold it everywhere, needs 102 s against a third
+// place at 120 s, and the car loses about a fifth of that to acceleration. It must still finish
+// on track, and not far outside the third-place time.
+placeRule ruleFor(const std::string& map, const std::string& config) {
+    if (map == "FUJI MOUNT" && config == "config_9") return {true, 1.0f};
+    if (map == "RAVIK CITY" && (config == "config_9" || config == "config_9_rev")) return {false, 1.12f};
+    return {};
 }
 
 void driveEveryConfig(TimedRuns& t, const char* map, int pairs) {
     for (const std::string& config : timedConfigs(pairs)) {
         SCOPED_TRACE(std::string(map) + " " + config);
-        RunResult r = t.drive(map, config, kStandInRacer, 400);
+        RunResult r = t.drive(map, config, "hachiroku_stage_3_racing", 400);
         std::printf("| %s | %s | %.2f | %d | %.0f |%s%s%s\n", map, config.c_str(), r.time, r.place, r.thirdPlaceTime, r.started ? "" : " no start",
                     r.offTrack ? " off track" : "", r.finished ? "" : " no finish");
         std::fflush(stdout);
         EXPECT_TRUE(r.started);
         EXPECT_FALSE(r.offTrack);
         EXPECT_TRUE(r.finished) << "stopped after " << r.progress << " m";
-        if (!autopilotTooSlowFor(map, config)) {
+        const placeRule rule = ruleFor(map, config);
+        if (rule.placed) {
             EXPECT_GE(r.place, 1);
         }
+        EXPECT_LE(r.time, rule.share * r.thirdPlaceTime);
     }
 }
 
