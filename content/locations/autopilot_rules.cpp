@@ -27,8 +27,12 @@ float routeLine::project(const engine::Vector3& p, float fromDistance, float bac
     if (points_.size() < 2) return 0;
     float lo = fromDistance - back, hi = fromDistance + ahead;
     float best = std::numeric_limits<float>::max(), bestD = std::clamp(fromDistance, 0.0f, length());
-    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
-        if (along_[i + 1] < lo || along_[i] > hi) continue;
+    // Only the segments that reach into the window: the first is found by bisection, since a
+    // long route has thousands of points and this runs every frame.
+    const auto first = std::lower_bound(along_.begin() + 1, along_.end(), lo);
+    for (std::size_t i = static_cast<std::size_t>(first - along_.begin()) - 1; i + 1 < points_.size(); ++i) {
+        if (along_[i] > hi) break;
+        if (along_[i + 1] < lo) continue;
         engine::Vector3 a = points_[i], b = points_[i + 1];
         float ex = b.x - a.x, ez = b.z - a.z;
         float len2 = ex * ex + ez * ez;
