@@ -224,10 +224,6 @@ std::size_t environmentPieceCount(const std::string& map) {
 
 surfaceMeshes makeSurfaceMeshes(const trackData& track) { return {collisionMesh(track.road), collisionMesh(track.ground)}; }
 
-locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, game::core_of_location& run) {
-    return buildLocationWorld(scene, track, makeSurfaceMeshes(track), run);
-}
-
 locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, const surfaceMeshes& surfaces,
                                  game::core_of_location& run) {
     locationWorld out;

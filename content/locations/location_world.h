@@ -46,9 +46,8 @@ struct surfaceMeshes {
 /// Makes the collision meshes of `track`'s road and ground.
 surfaceMeshes makeSurfaceMeshes(const trackData& track);
 
-/// Builds the world of `track` into `scene`; the triggers report to `run`.
-locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, game::core_of_location& run);
-/// The same with the surfaces' collision meshes made before by makeSurfaceMeshes(track).
+/// Builds the world of `track` into `scene`, on the surfaces' collision meshes made before by
+/// makeSurfaceMeshes(track); the triggers report to `run`.
 locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, const surfaceMeshes& surfaces,
                                  game::core_of_location& run);
 
