@@ -76,15 +76,8 @@ struct placeRule {
 
 // FUJI MOUNT's config_9 winds through the hairpin loop of segment 13 and earns third place with
 // under 3 % to spare (its twin has more).
-// RAVIK CITY's config_9 loop is where the autopilot falls short with this car: its turns at the
-// junctions (the boulevard's west end into the link up to the hill road, the block's corners) are
-// 4 to 10 m hairpins, where the car's locked rear axle pushes it wide, and the climbs out of them
-// are power-limited. Its speed plan, if the car could hold it everywhere, needs 102 s; the car
-// loses about a fifth of that accelerating out of the hairpins, and finishes around the
-// third-place time of 120 s. It must still finish on track, and not far outside that time.
 placeRule ruleFor(const std::string& map, const std::string& config) {
     if (map == "FUJI MOUNT" && config == "config_9") return {true, 1.0f};
-    if (map == "RAVIK CITY" && (config == "config_9" || config == "config_9_rev")) return {false, 1.12f};
     return {};
 }
 
