@@ -126,7 +126,7 @@ void autopilotDriver::update() {
     const float tyre = vc->wheel(0).wheelCollider ? vc->wheel(0).wheelCollider->sidewaysFriction.extremumValue : 1.0f;
     const float settings[4] = {grip * tyre, hairpinGrip * tyre, braking, room};
     if (routeData && (routeOwner_.get() != routeData || !std::equal(settings, settings + 4, plannedWith_))) {
-        route_ = std::make_unique<routeLine>(racingLine(routeLine(routeData->path), room));
+        route_ = std::make_unique<routeLine>(sharedRacingLine(routeData->path, room));
         plan_ = std::make_unique<speedPlan>(*route_, settings[0], settings[1], braking);
         routeOwner_ = const_cast<configRoute*>(routeData);
         std::copy(settings, settings + 4, plannedWith_);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <mutex>
 
 namespace content {
 
@@ -30,6 +33,32 @@ float curvatureThrough(const engine::Vector3& a, const engine::Vector3& b, const
 }
 
 }  // namespace
+
+routeLine sharedRacingLine(const std::vector<engine::Vector3>& centre, float room) {
+    struct Entry {
+        std::vector<engine::Vector3> centre;
+        float room;
+        routeLine line;
+    };
+    constexpr std::size_t kKept = 8;
+    static std::mutex lock;
+    static std::deque<Entry> kept;
+    // Bit for bit the same input, so that the line is the one racingLine would give now.
+    auto same = [&](const Entry& e) {
+        return std::memcmp(&e.room, &room, sizeof room) == 0 && e.centre.size() == centre.size() &&
+               (centre.empty() || std::memcmp(e.centre.data(), centre.data(), centre.size() * sizeof(engine::Vector3)) == 0);
+    };
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const Entry& e : kept)
+            if (same(e)) return e.line;
+    }
+    routeLine line = racingLine(routeLine(centre), room);
+    std::lock_guard<std::mutex> guard(lock);
+    kept.push_back({centre, room, line});
+    if (kept.size() > kKept) kept.pop_front();
+    return line;
+}
 
 routeLine racingLine(const routeLine& centre, float room, float spacing) {
     const float length = centre.length();

@@ -24,6 +24,11 @@ namespace content {
 /// metres to open its bends; it starts and ends on the centre line.
 routeLine racingLine(const routeLine& centre, float room, float spacing = 2.0f);
 
+/// racingLine(routeLine(centre), room), worked out once per process for each centre line and
+/// room (the last few are kept): the elastic band takes milliseconds, and every run of a config
+/// asks for the same line again.
+routeLine sharedRacingLine(const std::vector<engine::Vector3>& centre, float room);
+
 /// Curvature (1/m) from which a bend counts as a hairpin in a speed plan: a 15 m radius.
 inline constexpr float kHairpinCurvature = 1.0f / 15.0f;
 

@@ -16,6 +16,7 @@
 
 #include "engine/physics/bounds_grid.h"
 #include "engine/physics/mesh_normals.h"
+#include "engine/physics/mesh_ray.h"
 #include "engine/physics/trigger_tracker.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> nearTriggers;  // scratch: positions in `triggers` near a mover
     bool triggerBoundsStale = true;  // a trigger came, went, moved or changed shape since
     TriggerTracker tracker;
+    MeshRayCache meshRays;  // rays against the static meshes (see mesh_ray.h)
     std::size_t live = 0;
 
     Impl() {
@@ -275,6 +277,7 @@ BodyId PhysicsWorld::addStaticMesh(const BodyDesc& d, std::shared_ptr<const Prep
     b->user = d.user;
     b->mesh = std::move(mesh);
     impl_->makeRigid(*b, b->mesh->shape.get(), btVector3(0, 0, 0), d);
+    b->object->setUserPointer(const_cast<PreparedMesh*>(b->mesh.get()));  // for the ray callback
     b->object->setCollisionFlags(b->object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     return impl_->insert(std::move(b));
 }
@@ -308,6 +311,7 @@ void PhysicsWorld::removeBody(BodyId id) {
     Impl::Body* b = impl_->bodies[id.value - 1].get();
     if (Impl::inWorld(*b)) impl_->world.removeCollisionObject(b->object.get());
     std::erase(impl_->movers, b);
+    if (b->mesh) impl_->meshRays.clear();
     if (b->type == BodyType::Trigger) {
         std::erase(impl_->triggers, b);
         impl_->triggerBoundsStale = true;
@@ -435,21 +439,33 @@ int PhysicsWorld::contactCount(BodyId id) const {
 namespace {
 
 // Closest hit, skipping one object, remembering the triangle so mesh normals can be smoothed.
+// The broadphase asks about each object the ray's box meets, in its own order, just before that
+// object's ray test: a static mesh is tested right there through the world's mesh ray cache, in
+// place of Bullet's walk over its whole tree, which then skips it.
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), ignore(skip) {
+    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip,
+                MeshRayCache* meshCache = nullptr)
+        : ClosestRayResultCallback(from, to), ignore(skip), meshRays(meshCache) {
         m_collisionFilterGroup = kGroupDynamic;
         m_collisionFilterMask = kRayMask;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_clientObject == ignore) return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
+        if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* mesh = static_cast<const PreparedMesh*>(object->getUserPointer());  // static meshes only
+        if (!meshRays || !mesh || !MeshRayCache::usable(*object, *mesh->shape)) return true;
+        // Bullet hands this callback on as const; the hit it records is the point of the call.
+        auto& self = const_cast<RayCallback&>(*this);
+        meshRays->cast(*object, *mesh->shape, mesh->mesh, m_rayFromWorld, m_rayToWorld, self);
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
     }
     const btCollisionObject* ignore;
+    MeshRayCache* meshRays;  // casts the static meshes through this cache; null: Bullet alone
     int triangle = -1;
 };
 
@@ -497,7 +513,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& from, const Vecto
     const btCollisionObject* skip = contains(ignore) ? impl_->get(ignore).object.get() : nullptr;
     btVector3 a = bt(from), b = bt(to);
     if ((b - a).length2() < 1e-12f) return std::nullopt;
-    RayCallback cb(a, b, skip);
+    RayCallback cb(a, b, skip, &impl_->meshRays);
     impl_->world.rayTest(a, b, cb);
     if (!cb.hasHit()) return std::nullopt;
     Impl::Body* body = impl_->find(cb.m_collisionObject);
