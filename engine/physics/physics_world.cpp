@@ -15,6 +15,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/physics/bounds_grid.h"
+#include "engine/physics/box_triangle_filter.h"
 #include "engine/physics/mesh_normals.h"
 #include "engine/physics/mesh_ray.h"
 #include "engine/physics/trigger_tracker.h"
@@ -104,6 +105,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
+        installBoxTriangleFilter(dispatcher);  // the car body's boxes against mesh triangles
         gContactAddedCallback = adjustInternalEdges;
     }
     ~Impl() {
