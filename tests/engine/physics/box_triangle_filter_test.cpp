@@ -11,6 +11,7 @@
 
 #include "engine/physics/box_triangle_filter.h"
 #include "engine/physics/physics_world.h"
+#include "support/grid_mesh.h"
 
 namespace engine {
 namespace {
@@ -49,20 +50,9 @@ TEST(BoxTriangleApart, ProvesOnlyRealGaps) {
 
 // A tilted bumpy slope with a wall along one side, standing edge-on to a box sliding by it.
 TriangleMesh slopeWithWall() {
-    TriangleMesh m;
-    const int cells = 12;
-    const float size = 2.0f;
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) {
-            float x = -12 + i * size, z = -12 + j * size;
-            m.vertices.push_back({x, 0.12f * z + 0.15f * std::sin(1.3f * i) * std::cos(0.9f * j), z});
-        }
-    auto at = [](int i, int j) { return static_cast<std::uint32_t>(j * (cells + 1) + i); };
-    for (int j = 0; j < cells; ++j)
-        for (int i = 0; i < cells; ++i) {
-            m.indices.insert(m.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
-            m.indices.insert(m.indices.end(), {at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
-        }
+    TriangleMesh m = testing_support::gridMesh(12, 12, [](int i, int j, float, float z) {
+        return 0.12f * z + 0.15f * std::sin(1.3f * i) * std::cos(0.9f * j);
+    });
     auto base = static_cast<std::uint32_t>(m.vertices.size());
     m.vertices.insert(m.vertices.end(), {{4, -3, -12}, {4, 4, -12}, {4, -3, 12}, {4, 4, 12}});
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.h"
+#include "support/grid_mesh.h"
 
 namespace engine {
 namespace {
@@ -16,18 +17,9 @@ namespace {
 // A bumpy square of ground, 2*half metres on a side, `cells` triangle pairs a side, around
 // height y: every triangle leans its own way, so a wrong triangle gives another hit.
 TriangleMesh bumpyGrid(float half, int cells, float y) {
-    TriangleMesh m;
-    float size = 2 * half / static_cast<float>(cells);
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i)
-            m.vertices.push_back({-half + i * size, y + 0.3f * std::sin(1.7f * i) * std::cos(1.1f * j), -half + j * size});
-    auto at = [cells](int i, int j) { return static_cast<std::uint32_t>(j * (cells + 1) + i); };
-    for (int j = 0; j < cells; ++j)
-        for (int i = 0; i < cells; ++i) {
-            m.indices.insert(m.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
-            m.indices.insert(m.indices.end(), {at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
-        }
-    return m;
+    return testing_support::gridMesh(half, cells, [y](int i, int j, float, float) {
+        return y + 0.3f * std::sin(1.7f * i) * std::cos(1.1f * j);
+    });
 }
 
 BodyDesc staticDesc() {

@@ -4,27 +4,12 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/trigger_tracker.h"
+#include "support/grid_mesh.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStep = 0.02f;
-
-// A flat square of ground made of a grid of triangles, 2*half metres on a side, at height y.
-TriangleMesh groundGrid(float half, int cells, float y = 0.0f) {
-    TriangleMesh m;
-    float size = 2 * half / static_cast<float>(cells);
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) m.vertices.push_back({-half + i * size, y, -half + j * size});
-    auto at = [cells](int i, int j) { return static_cast<std::uint32_t>(j * (cells + 1) + i); };
-    for (int j = 0; j < cells; ++j)
-        for (int i = 0; i < cells; ++i) {
-            // Counter-clockwise seen from above (+y): the face normal points up.
-            m.indices.insert(m.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
-            m.indices.insert(m.indices.end(), {at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
-        }
-    return m;
-}
 
 BodyDesc dynamicDesc(Vector3 position, float mass, std::string tag = "", std::uint64_t user = 0) {
     BodyDesc d;
@@ -46,7 +31,7 @@ BodyDesc triggerDesc(Vector3 position, std::uint64_t user) {
 
 TEST(PhysicsWorld, BoxFallsOntoMeshAndRests) {
     PhysicsWorld world;
-    world.addStaticMesh({}, groundGrid(20, 4));
+    world.addStaticMesh({}, testing_support::flatGrid(20, 4));
     BodyId box = world.addBoxBody(dynamicDesc({0, 2, 0}, 10), {BoxShape{{}, {}, {0.5f, 0.5f, 0.5f}}});
     for (int i = 0; i < 150; ++i) world.step(kStep);
     EXPECT_NEAR(world.pose(box).position.y, 0.5f, 0.03f);
@@ -77,7 +62,7 @@ TEST(PhysicsWorld, CentreOfMassAndInertiaFromBoxSize) {
 
 TEST(PhysicsWorld, RaycastIgnoresTriggersAndTheSkippedBody) {
     PhysicsWorld world;
-    BodyId ground = world.addStaticMesh({}, groundGrid(10, 2));
+    BodyId ground = world.addStaticMesh({}, testing_support::flatGrid(10, 2));
     world.addBoxBody(triggerDesc({0, 1, 0}, 7), {BoxShape{{}, {}, {2, 0.5f, 2}}});
     BodyId box = world.addBoxBody(dynamicDesc({3, 0.5f, 0}, 5), {BoxShape{}});
     auto hit = world.raycast({0, 3, 0}, {0, -1, 0});

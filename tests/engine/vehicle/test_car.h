@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/vehicle/vehicle.h"
+#include "support/grid_mesh.h"
 
 namespace engine::testing {
 
@@ -27,19 +28,7 @@ struct CarSpec {
 };
 
 /// A flat ground of two large triangles per 500 m cell, 12 km on a side, top at y = 0.
-inline TriangleMesh flatGround(float half = 6000, int cells = 24) {
-    TriangleMesh m;
-    float size = 2 * half / static_cast<float>(cells);
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) m.vertices.push_back({-half + i * size, 0, -half + j * size});
-    auto at = [cells](int i, int j) { return static_cast<std::uint32_t>(j * (cells + 1) + i); };
-    for (int j = 0; j < cells; ++j)
-        for (int i = 0; i < cells; ++i) {
-            m.indices.insert(m.indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j)});
-            m.indices.insert(m.indices.end(), {at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
-        }
-    return m;
-}
+inline TriangleMesh flatGround(float half = 6000, int cells = 24) { return testing_support::flatGrid(half, cells); }
 
 /// Ground, chassis and model together.
 struct TestCar {
