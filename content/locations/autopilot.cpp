@@ -21,8 +21,6 @@ namespace content {
 
 namespace {
 
-const char* const kButtons[] = {"gas_bttn", "brake_bttn", "left_bttn", "right_bttn", "handbrake_bttn"};
-
 constexpr float kDriftLock = 10.0f;  // degrees of lock a handbrake drift turns in with
 constexpr float kSlide = 8.0f;       // degrees between heading and travel from which the car is sliding
 constexpr float kStraight = 0.004f;  // 1/m: a bend of a radius above 250 m counts as straight
@@ -71,17 +69,15 @@ autopilotDriver& autopilotDriver::instance() {
     return *g->addComponent<autopilotDriver>();
 }
 
-void autopilotDriver::hold(const std::string& button, bool down) {
-    engine::Engine& e = engine::Engine::current();
-    auto& events = e.service<engine::EventSystem>();
+void autopilotDriver::hold(engine::EventSystem& events, button which, bool down) {
     game::core_of_location* run = game::core_of_location::Instance();
     game::car_input* input = run ? run->carInput.get() : nullptr;
     if (!input) return;
-    game::bttn_pressed* pressed = button == "gas_bttn" ? input->gas_bttn.get()
-                                  : button == "brake_bttn" ? input->brake_bttn.get()
-                                  : button == "left_bttn" ? input->left_bttn.get()
-                                  : button == "right_bttn" ? input->right_bttn.get()
-                                  : input->handbrake_bttn.get();
+    game::bttn_pressed* pressed = which == button::gas     ? input->gas_bttn.get()
+                                  : which == button::brake ? input->brake_bttn.get()
+                                  : which == button::left  ? input->left_bttn.get()
+                                  : which == button::right ? input->right_bttn.get()
+                                                           : input->handbrake_bttn.get();
     if (!pressed) return;
     engine::GameObject* widget = &pressed->gameObject();
     bool held = pressed->input == 1;
@@ -93,7 +89,8 @@ void autopilotDriver::hold(const std::string& button, bool down) {
 }
 
 void autopilotDriver::releaseAll() {
-    for (const char* b : kButtons) hold(b, false);
+    auto& events = engine::Engine::current().service<engine::EventSystem>();
+    for (button b : {button::gas, button::brake, button::left, button::right, button::handbrake}) hold(events, b, false);
 }
 
 void autopilotDriver::update() {
@@ -245,11 +242,12 @@ void autopilotDriver::update() {
             driftTime_ = 0;
         }
     }
-    hold("gas_bttn", gas);
-    hold("brake_bttn", brake);
-    hold("left_bttn", steer < 0);
-    hold("right_bttn", steer > 0);
-    hold("handbrake_bttn", handbrake);
+    auto& events = engine::Engine::current().service<engine::EventSystem>();
+    hold(events, button::gas, gas);
+    hold(events, button::brake, brake);
+    hold(events, button::left, steer < 0);
+    hold(events, button::right, steer > 0);
+    hold(events, button::handbrake, handbrake);
 }
 
 void addAutopilotCommands(engine::ScriptRunner& runner) {

@@ -27,6 +27,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class EventSystem;
+}
+
 namespace content {
 
 class autopilotDriver : public engine::Component {
@@ -59,7 +63,8 @@ private:
     float stuckTime_ = 0;    // seconds the car has stood still with the gas held
     float reverseLeft_ = 0;  // seconds left of backing away from an obstacle
     int driftSide_ = 1;
-    void hold(const std::string& button, bool down);
+    enum class button { gas, brake, left, right, handbrake };  // the five hold buttons it drives
+    void hold(engine::EventSystem& events, button which, bool down);
 };
 
 /// Adds `autopilot on|off` and `drift SECONDS` to `runner`.

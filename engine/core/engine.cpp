@@ -131,12 +131,14 @@ GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
 void Engine::destroy(GameObject* obj) {
     if (!obj || obj->isDestroyQueued()) return;
     forEachObject(*obj, [](GameObject& g) { g.markDestroyQueued(); });
+    ++structureVersion_;  // lookups skip what is marked: the walk lists wait for the frame's end
     destroyQueue_.push_back(Ref<Object>(obj));
 }
 
 void Engine::destroy(Component* c) {
     if (!c || c->isDestroyQueued()) return;
     c->markDestroyQueued();
+    ++structureVersion_;
     destroyQueue_.push_back(Ref<Object>(c));
 }
 

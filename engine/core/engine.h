@@ -117,7 +117,14 @@ public:
     /// Tells every component the application quits.
     void applicationQuit();
     /// Engine use: the structure changed (objects, components, activity); rebuild walk lists.
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        ++structureVersion_;
+    }
+    /// Count of changes to the object tree in this process (objects, parents, components,
+    /// activity, destroy marks): anything worked out from the tree's shape is current while this
+    /// stays the same.
+    static std::uint64_t structureVersion() { return structureVersion_; }
     /// Engine use: a component got its first routine; the routine walk looks at it from now on.
     void noteRoutineOwner() { ++routineOwners_; }
 
@@ -183,6 +190,7 @@ private:
     std::uint64_t routineOwners_ = 0;
     std::uint64_t routineOwnersSeen_ = ~std::uint64_t{0};
     bool dirty_ = true;
+    inline static std::uint64_t structureVersion_ = 1;
     float accumulator_ = 0;
     std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
     Resources resources_;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/registry.h"
 
@@ -47,7 +48,13 @@ public:
     T* get() const {
         if (generation_ == 0) return nullptr;
         Object* o = registry().get(slot_, generation_);
-        return o ? dynamic_cast<T*>(o) : nullptr;
+        if (!o) return nullptr;
+        if constexpr (std::is_same_v<T, Object>) return o;
+        // Most references name their target's own class: then the cast cannot fail, and the type
+        // check is far cheaper than a search of the class tree. Anything else (a base class, an
+        // object part-way through its destruction) is left to dynamic_cast as before.
+        if (typeid(*o) == typeid(T)) return static_cast<T*>(o);
+        return dynamic_cast<T*>(o);
     }
     /// True while the target is alive.
     explicit operator bool() const { return get() != nullptr; }

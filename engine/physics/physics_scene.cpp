@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
@@ -155,9 +156,26 @@ void PhysicsScene::rebuild() {
     dirty_ = false;
     indexed_ = false;
     for (Built& b : built_) b.seen = false;
+    // Where each key's body sits in `built_` (the first, as find() would meet it): a location has
+    // over a thousand bodies, and a walk of the list for each of them adds up.
+    std::unordered_map<const void*, std::size_t> at;
+    auto index = [&] {
+        at.clear();
+        at.reserve(built_.size());
+        for (std::size_t i = 0; i < built_.size(); ++i) at.emplace(built_[i].key, i);
+    };
+    auto lookup = [&](const void* key) -> Built* {
+        auto it = at.find(key);
+        return it == at.end() ? nullptr : &built_[it->second];
+    };
+    auto append = [&](Built&& b) {
+        at.emplace(b.key, built_.size());
+        built_.push_back(std::move(b));
+    };
+    index();
     auto update = [&](Kind kind, const void* key, GameObject* object, Rigidbody* rb, std::uint64_t first,
                       const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
-        if (Built* b = find(key)) {
+        if (Built* b = lookup(key)) {
             if (!sameBoxes(b->boxes, boxes)) {
                 world_.setBoxes(b->id, boxes);
                 b->boxes = boxes;
@@ -176,7 +194,7 @@ void PhysicsScene::rebuild() {
         b.pose = desc.pose;
         b.seen = true;
         b.id = world_.addBoxBody(desc, boxes);
-        built_.push_back(std::move(b));
+        append(std::move(b));
     };
 
     // Rigid bodies with the solid boxes that belong to them.
@@ -221,10 +239,11 @@ void PhysicsScene::rebuild() {
         }
         auto* mc = dynamic_cast<MeshCollider*>(c);
         if (!mc || !mc->mesh) continue;
-        Built* b = find(c);
+        Built* b = lookup(c);
         if (b && b->mesh != mc->mesh.get()) {
             world_.removeBody(b->id);
             std::erase_if(built_, [&](const Built& x) { return x.key == c; });
+            index();  // the bodies after it moved up
             b = nullptr;
         }
         if (b) {
@@ -241,7 +260,7 @@ void PhysicsScene::rebuild() {
             nb.pose = pose;
             nb.seen = true;
             nb.id = world_.addStaticMesh(d, preparedMeshFor(mc->mesh, g.transform().lossyScale()));
-            built_.push_back(std::move(nb));
+            append(std::move(nb));
         });
         (void)ok;
     }

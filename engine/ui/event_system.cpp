@@ -23,11 +23,20 @@ std::vector<H*> handlersOn(GameObject& g) {
     return out;
 }
 
+// True when `g` has a live handler of kind H (handlersOn is not empty), without building the list.
+template <typename H>
+bool hasHandler(GameObject& g) {
+    if (!g.activeInHierarchy()) return false;
+    for (auto& c : g.components())
+        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->isDestroyQueued()) return true;
+    return false;
+}
+
 // The first object from `from` up through its parents with a live handler of kind H.
 template <typename H>
 GameObject* handlerObject(GameObject* from) {
     for (GameObject* g = from; g; g = g->parent())
-        if (!handlersOn<H>(*g).empty()) return g;
+        if (hasHandler<H>(*g)) return g;
     return nullptr;
 }
 

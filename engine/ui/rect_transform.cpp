@@ -1,9 +1,12 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -77,9 +80,17 @@ void RectTransform::setLocalPosition(const Vector3& p) {
 }
 
 Rect RectTransform::canvasRect() {
+    if (layoutCurrent()) return layout_.onCanvas;
+    layout_.valid = false;
     Canvas* c = canvas();
     if (!c) return {};
     Canvas* root = c->rootCanvas();
+    Rect r = layOutOnCanvas(*root);
+    rememberLayout(*root, r, root->scaleFactor());
+    return r;
+}
+
+Rect RectTransform::layOutOnCanvas(Canvas& root) {
     // Lay out the chain from the top down, so every parent's local position is current.
     std::vector<RectTransform*> chain;
     for (GameObject* g = &gameObject(); g; g = g->parent())
@@ -90,22 +101,90 @@ Rect RectTransform::canvasRect() {
     const Vector3 corners[4] = {{r.x, r.y, 0}, {r.xMax(), r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}};
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
-        Vector3 onCanvas = root->transform().inverseTransformPoint(transform().transformPoint(corners[i]));
+        Vector3 onCanvas = root.transform().inverseTransformPoint(transform().transformPoint(corners[i]));
         if (i == 0 || onCanvas.x < minX) minX = onCanvas.x;
         if (i == 0 || onCanvas.y < minY) minY = onCanvas.y;
         if (i == 0 || onCanvas.x > maxX) maxX = onCanvas.x;
         if (i == 0 || onCanvas.y > maxY) maxY = onCanvas.y;
     }
     // The root canvas's origin is its centre.
-    Vector2 half = root->size() * 0.5f;
+    Vector2 half = root.size() * 0.5f;
     return {minX + half.x, minY + half.y, maxX - minX, maxY - minY};
 }
 
+namespace {
+// Bit for bit the same value: a rectangle worked out from the same bits is the same rectangle.
+template <typename V>
+bool sameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace
+
+bool RectTransform::layoutCurrent() const {
+    const LayoutCache& k = layout_;
+    if (!k.valid || k.structureVersion != Engine::structureVersion() || !Engine::exists()) return false;
+    // With the structure unchanged, the remembered canvas and layouts are still attached.
+    const Screen& screen = Engine::current().service<Screen>();
+    if (screen.width() != k.screenWidth || screen.height() != k.screenHeight) return false;
+    if (!sameBits(k.root->referenceResolution, k.referenceResolution) ||
+        !sameBits(k.root->matchWidthOrHeight, k.matchWidthOrHeight))
+        return false;
+    const GameObject* g = &gameObject();
+    for (const LayoutLevel& l : k.chain) {
+        if (g != l.object) return false;  // a new parent somewhere up the chain
+        const Transform& t = g->transform();
+        if (!sameBits(t.localPosition, l.localPosition) || !sameBits(t.localRotation, l.localRotation) ||
+            !sameBits(t.localScale, l.localScale))
+            return false;
+        if (const RectTransform* rt = l.rect) {
+            if (!sameBits(rt->anchorMin, l.anchorMin) || !sameBits(rt->anchorMax, l.anchorMax) ||
+                !sameBits(rt->pivot, l.pivot) || !sameBits(rt->sizeDelta, l.sizeDelta) ||
+                !sameBits(rt->anchored_, l.anchored) || !sameBits(rt->lastWritten_, l.lastWritten) || rt->synced_ != l.synced)
+                return false;
+        }
+        g = g->parent();
+    }
+    return g == nullptr;
+}
+
+void RectTransform::rememberLayout(Canvas& root, const Rect& onCanvas, float scale) {
+    LayoutCache& k = layout_;
+    const Screen& screen = Engine::current().service<Screen>();
+    k.structureVersion = Engine::structureVersion();
+    k.root = &root;
+    k.referenceResolution = root.referenceResolution;
+    k.matchWidthOrHeight = root.matchWidthOrHeight;
+    k.screenWidth = screen.width();
+    k.screenHeight = screen.height();
+    k.onCanvas = onCanvas;
+    k.scale = scale;
+    k.chain.clear();
+    for (const GameObject* g = &gameObject(); g; g = g->parent()) {
+        LayoutLevel l;
+        l.object = g;
+        const Transform& t = g->transform();
+        l.localPosition = t.localPosition;
+        l.localRotation = t.localRotation;
+        l.localScale = t.localScale;
+        if (const auto* rt = g->getComponent<RectTransform>()) {
+            l.rect = rt;
+            l.anchorMin = rt->anchorMin;
+            l.anchorMax = rt->anchorMax;
+            l.pivot = rt->pivot;
+            l.sizeDelta = rt->sizeDelta;
+            l.anchored = rt->anchored_;
+            l.lastWritten = rt->lastWritten_;
+            l.synced = rt->synced_;
+        }
+        k.chain.push_back(l);
+    }
+    k.valid = true;
+}
+
 Rect RectTransform::screenRect() {
-    Canvas* c = canvas();
-    if (!c) return {};
     Rect r = canvasRect();
-    float s = c->scaleFactor();
+    if (!layout_.valid) return {};  // on no canvas
+    float s = layout_.scale;
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 

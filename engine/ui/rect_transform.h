@@ -10,6 +10,9 @@
 // read, because the transform no longer holds what was last written, and the anchored position is
 // taken from the new local position.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -70,10 +73,39 @@ public:
 private:
     bool drivenByCanvas() const;
     Vector2 anchorReference() const;
+    Rect layOutOnCanvas(Canvas& root);
+    bool layoutCurrent() const;
+    void rememberLayout(Canvas& root, const Rect& onCanvas, float scale);
 
     Vector2 anchored_{0, 0};
     Vector3 lastWritten_;
     bool synced_ = false;
+
+    // The last canvas rectangle and scale worked out, with everything they came from: each object
+    // from this one up to the world root (its transform and, where it has one, its layout), the
+    // root canvas's settings, the screen size and the tree's structure version. A press of a
+    // button asks for its rectangle again and again while nothing of this changes.
+    struct LayoutLevel {
+        const GameObject* object = nullptr;
+        const RectTransform* rect = nullptr;  // null for an object without a layout rectangle
+        Vector3 localPosition, localScale;
+        Quaternion localRotation;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        Vector3 lastWritten;
+        bool synced = false;
+    };
+    struct LayoutCache {
+        bool valid = false;
+        std::uint64_t structureVersion = 0;
+        const Canvas* root = nullptr;
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0;
+        int screenWidth = 0, screenHeight = 0;
+        Rect onCanvas;
+        float scale = 1;
+        std::vector<LayoutLevel> chain;
+    };
+    LayoutCache layout_;
 };
 
 }  // namespace engine
