@@ -17,6 +17,11 @@ namespace {
 
 Pose worldPose(const GameObject& g) { return {g.transform().position(), g.transform().rotation()}; }
 
+// Who a body belongs to. A destroyed component's address comes back for the next one (a car
+// destroyed and another spawned before the next step), and a body found by address would then
+// carry the old car's state and point at its freed object; slot and generation never repeat.
+std::uint64_t identityOf(const Object& o) { return (std::uint64_t{o.generation()} << 32) | o.slot(); }
+
 bool samePose(const Pose& a, const Pose& b) {
     constexpr float kEps = 1e-6f;
     auto close = [](float x, float y) { return std::abs(x - y) <= kEps * std::max(1.0f, std::abs(x)); };
@@ -117,15 +122,16 @@ void PhysicsScene::remove(Rigidbody& rb) {
 
 void PhysicsScene::remake(Rigidbody& rb) {
     rebuild();
-    Built* b = find(&rb);
+    Built* b = find(rb);
     if (!b) return;
     Vector3 v = world_.linearVelocity(b->id), w = world_.angularVelocity(b->id);
     world_.removeBody(b->id);
-    std::erase_if(built_, [&](const Built& x) { return x.key == &rb; });
+    const std::uint64_t key = identityOf(rb);
+    std::erase_if(built_, [&](const Built& x) { return x.key == key; });
     indexed_ = false;
     dirty_ = true;
     rebuild();
-    if (Built* again = find(&rb)) world_.setVelocities(again->id, v, w);
+    if (Built* again = find(rb)) world_.setVelocities(again->id, v, w);
 }
 
 void PhysicsScene::addUser(PhysicsSceneUser* user) {
@@ -141,11 +147,12 @@ Collider* PhysicsScene::colliderOf(std::uint64_t user) const {
 
 BodyId PhysicsScene::bodyOf(Rigidbody& rb) {
     rebuild();
-    Built* b = find(&rb);
+    Built* b = find(rb);
     return b ? b->id : BodyId{};
 }
 
-PhysicsScene::Built* PhysicsScene::find(const void* key) {
+PhysicsScene::Built* PhysicsScene::find(const Object& owner) {
+    const std::uint64_t key = identityOf(owner);
     for (Built& b : built_)
         if (b.key == key) return &b;
     return nullptr;
@@ -158,13 +165,13 @@ void PhysicsScene::rebuild() {
     for (Built& b : built_) b.seen = false;
     // Where each key's body sits in `built_` (the first, as find() would meet it): a location has
     // over a thousand bodies, and a walk of the list for each of them adds up.
-    std::unordered_map<const void*, std::size_t> at;
+    std::unordered_map<std::uint64_t, std::size_t> at;
     auto index = [&] {
         at.clear();
         at.reserve(built_.size());
         for (std::size_t i = 0; i < built_.size(); ++i) at.emplace(built_[i].key, i);
     };
-    auto lookup = [&](const void* key) -> Built* {
+    auto lookup = [&](std::uint64_t key) -> Built* {
         auto it = at.find(key);
         return it == at.end() ? nullptr : &built_[it->second];
     };
@@ -173,7 +180,7 @@ void PhysicsScene::rebuild() {
         built_.push_back(std::move(b));
     };
     index();
-    auto update = [&](Kind kind, const void* key, GameObject* object, Rigidbody* rb, std::uint64_t first,
+    auto update = [&](Kind kind, std::uint64_t key, GameObject* object, Rigidbody* rb, std::uint64_t first,
                       const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
         if (Built* b = lookup(key)) {
             if (!sameBoxes(b->boxes, boxes)) {
@@ -221,7 +228,7 @@ void PhysicsScene::rebuild() {
         d.inertiaBoxSize = rb->inertiaBoxSize;
         d.linearDamping = rb->drag;
         d.angularDamping = rb->angularDrag;
-        update(Kind::Rigid, rb, &g, rb, first, boxes, d);
+        update(Kind::Rigid, identityOf(*rb), &g, rb, first, boxes, d);
     }
 
     // Solid colliders outside every rigid body: static bodies of their own.
@@ -234,15 +241,17 @@ void PhysicsScene::rebuild() {
         d.tag = g.tag;
         d.user = c->physicsId;
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-            update(Kind::Static, c, &g, nullptr, c->physicsId, {boxIn(*box, pose)}, d);
+            update(Kind::Static, identityOf(*c), &g, nullptr, c->physicsId, {boxIn(*box, pose)}, d);
             continue;
         }
         auto* mc = dynamic_cast<MeshCollider*>(c);
         if (!mc || !mc->mesh) continue;
-        Built* b = lookup(c);
-        if (b && b->mesh != mc->mesh.get()) {
+        const std::uint64_t key = identityOf(*c);
+        Built* b = lookup(key);
+        // A mesh that has gone counts as changed, even when its successor took its address.
+        if (b && b->mesh.lock() != mc->mesh) {
             world_.removeBody(b->id);
-            std::erase_if(built_, [&](const Built& x) { return x.key == c; });
+            std::erase_if(built_, [&](const Built& x) { return x.key == key; });
             index();  // the bodies after it moved up
             b = nullptr;
         }
@@ -253,10 +262,10 @@ void PhysicsScene::rebuild() {
         bool ok = guarded("MeshCollider on " + g.path(), [&] {
             Built nb;
             nb.kind = Kind::Static;
-            nb.key = c;
+            nb.key = key;
             nb.object = &g;
             nb.firstCollider = c->physicsId;
-            nb.mesh = mc->mesh.get();
+            nb.mesh = mc->mesh;
             nb.pose = pose;
             nb.seen = true;
             nb.id = world_.addStaticMesh(d, preparedMeshFor(mc->mesh, g.transform().lossyScale()));
@@ -285,7 +294,7 @@ void PhysicsScene::rebuild() {
         d.pose = worldPose(*g);
         d.tag = g->tag;
         d.user = firstOf[g];
-        update(Kind::Trigger, g, g, nullptr, firstOf[g], boxesOf[g], d);
+        update(Kind::Trigger, identityOf(*g), g, nullptr, firstOf[g], boxesOf[g], d);
     }
 
     for (const Built& b : built_)

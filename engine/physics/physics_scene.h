@@ -11,6 +11,7 @@
 // A fresh scene gets a fresh world.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class GameObject;
+class Object;
 
 /// Something that holds on to a scene's physics and must let go before it is destroyed.
 class PhysicsSceneUser {
@@ -80,13 +82,16 @@ private:
     enum class Kind { Rigid, Static, Trigger };
     struct Built {
         Kind kind = Kind::Static;
-        const void* key = nullptr;          // the Rigidbody, the Collider or the trigger's GameObject
+        // Registry identity (slot and generation) of the Rigidbody, the Collider or the trigger's
+        // GameObject: never its address, which a component destroyed since the last step frees
+        // for the next one.
+        std::uint64_t key = 0;
         GameObject* object = nullptr;       // whose pose the body takes
         Rigidbody* rigidbody = nullptr;     // Kind::Rigid
         std::uint64_t firstCollider = 0;    // id of the collider that stands for the body
         BodyId id;
         std::vector<BoxShape> boxes;
-        const TriangleMesh* mesh = nullptr;
+        std::weak_ptr<const TriangleMesh> mesh;  // Kind::Static of a mesh collider: the mesh it was built from
         Pose pose;                          // the object's pose as last synced
         bool seen = false;
     };
@@ -110,7 +115,7 @@ private:
     void syncPoses();
     void writeBack();
     void deliverTriggers();
-    Built* find(const void* key);
+    Built* find(const Object& owner);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Colliders, rigid bodies and trigger volumes as components of a running engine.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,11 @@ protected:
         return g;
     }
     // A 1 m crate with its collider on a child, as car templates put theirs.
+    template <typename Body = Rigidbody>
     GameObject* crate(const Vector3& at, float mass = 10) {
         auto root = std::make_unique<GameObject>("crate");
         root->transform().localPosition = at;
-        root->addComponent<Rigidbody>()->mass = mass;
+        root->addComponent<Body>()->mass = mass;
         GameObject* shell = root->addChild("shell");
         shell->tag = "car_collider";
         shell->addComponent<BoxCollider>();
@@ -154,6 +157,65 @@ TEST_F(PhysicsComponents, DestroyingFromATriggerCallbackAndLeavingTheSceneAreSaf
     runFor(1.5f);
     EXPECT_NEAR(kept->transform().position().y, 0.5f, 0.05f);
     EXPECT_FALSE(eng().log().contains("Exception"));
+}
+
+// A rigid body that is always built in the same storage: the next one takes the address the last
+// one freed, as the heap tends to do for a car destroyed and another spawned straight after.
+class RecycledRigidbody : public Rigidbody {
+public:
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(storage)) throw std::bad_alloc();
+        return storage;
+    }
+    static void operator delete(void*) {}
+
+private:
+    alignas(std::max_align_t) static inline unsigned char storage[2 * sizeof(Rigidbody)];
+};
+
+TEST_F(PhysicsComponents, ARigidBodyAtADestroyedOnesAddressGetsABodyOfItsOwn) {
+    ground();
+    GameObject* first = crate<RecycledRigidbody>({0, 5, 0});
+    const Rigidbody* firstBody = first->getComponent<Rigidbody>();
+    runFor(0.5f);
+    ASSERT_LT(first->getComponent<Rigidbody>()->velocity().y, -4.0f) << "the first crate is falling";
+    // Gone at the end of the frame, and the next one comes before any physics step.
+    eng().destroy(first);
+    frames(1);
+    GameObject* second = crate<RecycledRigidbody>({8, 3, 0}, 20);
+    auto* rb = second->getComponent<Rigidbody>();
+    ASSERT_EQ(rb, firstBody);
+    EXPECT_EQ(rb->velocity(), Vector3{}) << "nothing of the first crate's motion";
+    EXPECT_EQ(world().bodyCount(), 2u) << "the ground and the new crate";
+    runFor(1.5f);
+    EXPECT_NEAR(second->transform().position().x, 8.0f, 0.5f);
+    EXPECT_NEAR(second->transform().position().y, 0.5f, 0.03f) << "its own body falls and moves it";
+}
+
+// A level square of ground at height y, always built in the same storage: a mesh that replaces
+// it then stands at the address of the one it replaced.
+std::shared_ptr<const TriangleMesh> recycledPlane(float y) {
+    alignas(TriangleMesh) static unsigned char storage[sizeof(TriangleMesh)];
+    auto* m = new (storage) TriangleMesh;
+    m->vertices = {{-10, y, -10}, {10, y, -10}, {-10, y, 10}, {10, y, 10}};
+    m->indices = {0, 2, 1, 1, 2, 3};
+    return std::shared_ptr<const TriangleMesh>(m, [](const TriangleMesh* p) { p->~TriangleMesh(); });
+}
+
+TEST_F(PhysicsComponents, AMeshAtTheAddressOfTheOneItReplacedIsBuiltAfresh) {
+    GameObject* g = scene->createRoot("ground");
+    auto* collider = g->addComponent<MeshCollider>();
+    collider->mesh = recycledPlane(0);
+    const TriangleMesh* first = collider->mesh.get();
+    PhysicsScene& ps = *PhysicsScene::of(*g);
+    ASSERT_TRUE(ps.raycast({0, 5, 0}, {0, -1, 0}, 10));
+    collider->mesh.reset();
+    collider->mesh = recycledPlane(2);
+    ASSERT_EQ(collider->mesh.get(), first);
+    collider->refresh();
+    auto hit = ps.raycast({0, 5, 0}, {0, -1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->hit.point.y, 2.0f, 1e-4f) << "the new mesh, not the old one's body";
 }
 
 TEST_F(PhysicsComponents, ScaledObjectsScaleTheirShapes) {
