@@ -152,10 +152,13 @@ BodyId PhysicsScene::bodyOf(Rigidbody& rb) {
 }
 
 PhysicsScene::Built* PhysicsScene::find(const Object& owner) {
-    const std::uint64_t key = identityOf(owner);
-    for (Built& b : built_)
-        if (b.key == key) return &b;
-    return nullptr;
+    if (!indexed_) indexBodies();
+    return atKey(identityOf(owner));
+}
+
+PhysicsScene::Built* PhysicsScene::atKey(std::uint64_t key) {
+    auto it = position_.find(key);
+    return it == position_.end() ? nullptr : &built_[it->second];
 }
 
 void PhysicsScene::rebuild() {
@@ -163,26 +166,14 @@ void PhysicsScene::rebuild() {
     dirty_ = false;
     indexed_ = false;
     for (Built& b : built_) b.seen = false;
-    // Where each key's body sits in `built_` (the first, as find() would meet it): a location has
-    // over a thousand bodies, and a walk of the list for each of them adds up.
-    std::unordered_map<std::uint64_t, std::size_t> at;
-    auto index = [&] {
-        at.clear();
-        at.reserve(built_.size());
-        for (std::size_t i = 0; i < built_.size(); ++i) at.emplace(built_[i].key, i);
-    };
-    auto lookup = [&](std::uint64_t key) -> Built* {
-        auto it = at.find(key);
-        return it == at.end() ? nullptr : &built_[it->second];
-    };
+    indexKeys();
     auto append = [&](Built&& b) {
-        at.emplace(b.key, built_.size());
+        position_.emplace(b.key, built_.size());
         built_.push_back(std::move(b));
     };
-    index();
     auto update = [&](Kind kind, std::uint64_t key, GameObject* object, Rigidbody* rb, std::uint64_t first,
                       const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
-        if (Built* b = lookup(key)) {
+        if (Built* b = atKey(key)) {
             if (!sameBoxes(b->boxes, boxes)) {
                 world_.setBoxes(b->id, boxes);
                 b->boxes = boxes;
@@ -247,12 +238,12 @@ void PhysicsScene::rebuild() {
         auto* mc = dynamic_cast<MeshCollider*>(c);
         if (!mc || !mc->mesh) continue;
         const std::uint64_t key = identityOf(*c);
-        Built* b = lookup(key);
+        Built* b = atKey(key);
         // A mesh that has gone counts as changed, even when its successor took its address.
         if (b && b->mesh.lock() != mc->mesh) {
             world_.removeBody(b->id);
             std::erase_if(built_, [&](const Built& x) { return x.key == key; });
-            index();  // the bodies after it moved up
+            indexKeys();  // the bodies after it moved up
             b = nullptr;
         }
         if (b) {
@@ -303,7 +294,14 @@ void PhysicsScene::rebuild() {
     indexBodies();
 }
 
+void PhysicsScene::indexKeys() {
+    position_.clear();
+    position_.reserve(built_.size());
+    for (std::size_t i = 0; i < built_.size(); ++i) position_.emplace(built_[i].key, i);
+}
+
 void PhysicsScene::indexBodies() {
+    indexKeys();
     followed_.clear();
     rigid_.clear();
     for (std::size_t i = 0; i < built_.size(); ++i) {

@@ -106,12 +106,17 @@ private:
     // the rigid bodies (written back every step): a location has over a thousand static bodies.
     std::vector<std::size_t> followed_;
     std::vector<std::size_t> rigid_;
-    bool indexed_ = false;  // false while `built_` may have changed since the two lists were made
+    // Position in `built_` of each owner's body (the first, should one owner hold two): found by
+    // key, not by a walk of over a thousand entries.
+    std::unordered_map<std::uint64_t, std::size_t> position_;
+    bool indexed_ = false;  // false while `built_` may have changed since these were made
     std::vector<PhysicsSceneUser*> users_;
     bool dirty_ = false;
 
     void rebuild();
     void indexBodies();
+    void indexKeys();
+    Built* atKey(std::uint64_t key);
     void syncPoses();
     void writeBack();
     void deliverTriggers();
