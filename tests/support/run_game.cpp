@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,8 @@ namespace testing_support {
 
 GameRun runGame(const std::vector<std::string>& args) {
     GameRun r;
-    std::string outPath = makeTempDir("slipangle-run") + "/out";
+    const std::string outDir = makeTempDir("slipangle-run");
+    std::string outPath = outDir + "/out";
     std::string errPath = outPath + ".err";
     pid_t pid = fork();
     if (pid == 0) {
@@ -35,6 +37,7 @@ GameRun runGame(const std::vector<std::string>& args) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = readFile(outPath);
     r.err = readFile(errPath);
+    std::filesystem::remove_all(outDir);
     return r;
 }
 
