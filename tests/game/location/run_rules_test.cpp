@@ -110,6 +110,42 @@ TEST(DriftScoring, PointsPerFrameTruncate) {
     }
 }
 
+// A second of scoring frames at a frame rate: what it pays, and the most any frame pays.
+struct FrameRateCase {
+    std::int32_t pointsPerFrame;  // the rate, points per 1/60 s
+    float frameSeconds;           // scaled frame time; 0 while paused
+    int frames;
+    std::int64_t paid;            // points paid over the frames
+};
+
+TEST(DriftScoring, FramePointsScaleWithTheFrameTime) {
+    const FrameRateCase cases[] = {
+        {3, 1.0f / 60, 60, 180},   // the rate itself, frame by frame
+        {3, 1.0f / 30, 30, 180},   // twice the points a frame, half the frames
+        {3, 1.0f / 144, 144, 180}, // 1.25 a frame: the quarters wait for later frames
+        {1, 1.0f / 144, 144, 60},  // less than a point a frame still pays
+        {6, 1.0f / 240, 2400, 3600},
+        {0, 1.0f / 30, 30, 0},     // a rate truncated to 0 stays 0 at every frame rate
+        {6, 0.0f, 60, 0},          // paused: time scale 0
+    };
+    for (const auto& c : cases) {
+        frameScaledPoints pay;
+        std::int64_t paid = 0;
+        for (int i = 0; i < c.frames; ++i) paid += pay.pay(c.pointsPerFrame, c.frameSeconds);
+        EXPECT_EQ(paid, c.paid) << c.pointsPerFrame << " points a frame at " << c.frameSeconds << " s";
+    }
+}
+
+TEST(DriftScoring, AFrameThatDoesNotScoreDropsTheLeftOverPart) {
+    frameScaledPoints pay;
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);  // 0.42 left over
+    pay.drop();
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 1);  // without the drop this was the second frame's
+    EXPECT_EQ(pay.pay(std::numeric_limits<std::int32_t>::max(), 1.0f / 3), std::numeric_limits<std::int32_t>::max());
+}
+
 TEST(DriftScoring, AngleBands) {
     EXPECT_EQ(angleBandOf(0.3999f), angleBand::low);
     EXPECT_EQ(angleBandOf(0.4f), angleBand::good);
