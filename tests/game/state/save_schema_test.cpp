@@ -186,14 +186,17 @@ TEST_F(SaveSchemaTest, StoredTablesReplaceTheConstructedOnesAndGetBackTheEntries
     const game::OrderedMap<bool> constructed = wake().fuji_mount_purchased_configs;
     game::OrderedMap<bool> configs;
     configs.set("freeRide", true);
-    configs.set("config_2", true);
+    configs.set("config_1", !constructed.at("config_1"));
+    configs.set("config_2", !constructed.at("config_2"));
     store().save("fuji_mount_purchased_configs", configs);
     restart();
     core& state = wake();
-    // The stored values stand; the configs the file lacks are back, unbought, in their places.
+    // The stored values stand; the configs the file lacks are back in their places, as a first
+    // start has them.
     const auto& loaded = state.fuji_mount_purchased_configs;
     EXPECT_EQ(loaded.keys(), constructed.keys());
-    for (const auto& [config, owned] : loaded) EXPECT_EQ(owned, configs.contains(config)) << config;
+    for (const auto& [config, owned] : loaded)
+        EXPECT_EQ(owned, configs.contains(config) ? configs.at(config) : constructed.at(config)) << config;
 }
 
 TEST_F(SaveSchemaTest, MissingPerCarMarkRefillsFromFactoryRecordsAndWritesThem) {
