@@ -66,7 +66,8 @@ public:
 
     /// The start-up load, once per launch at the wake: checks the file (restoring its backup or
     /// setting a damaged one aside), writes the first-start defaults when the file has none, loads
-    /// and applies the game data and settings, then the per-car tables.
+    /// and applies the game data and settings, then the per-car tables; every loaded value the
+    /// game cannot use falls back first (loaded_values.h).
     void loadGameState();
     /// Loads the per-car tables when the file has them; otherwise fills them from the factory
     /// records and writes them, the mark that they exist, and the game data.
