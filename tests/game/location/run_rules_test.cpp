@@ -70,7 +70,16 @@ TEST(RunRewards, DriftRewardAndIncrease) {
     EXPECT_EQ(driftRewardOf(-9), -1);  // truncates toward zero
     EXPECT_EQ(increaseOf(25), 12);
     EXPECT_EQ(increaseOf(9), 4);
-    EXPECT_EQ(addCredits(2147483647, 1), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(RunRewards, CreditsSaturateAtTheLimits) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct row { std::int32_t a, b, sum; };
+    for (const row& r : {row{2147483647, 1, kMax}, row{2000000000, 2000000000, kMax}, row{kMax, kMax, kMax},
+                         row{kMax - 10, 10, kMax}, row{kMax - 10, 9, kMax - 1}, row{kMin, -1, kMin},
+                         row{1500, 2500, 4000}, row{-5, 3, -2}})
+        EXPECT_EQ(addCredits(r.a, r.b), r.sum) << r.a << " + " << r.b;
 }
 
 struct DriftCheckCase {
