@@ -12,6 +12,7 @@ constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * 3.14159265358979323846f);
 constexpr float kStandstill = 0.5f;        // m/s of forward speed that counts as standing
 constexpr float kReverseHold = 0.25f;      // seconds a pedal is held at a standstill to change direction
 constexpr float kRestDelay = 0.5f;         // seconds of stillness before the car rests
+constexpr float kCrawl = 1.0f / 3.6f;      // m/s (1 km/h) below which a car without throttle is held
 constexpr float kSteerDegreesPerSecond = 90.0f;
 }  // namespace
 
@@ -171,6 +172,14 @@ void Vehicle::updateRest(float dt) {
     }
 }
 
+void Vehicle::updateHold(const Vector3& planeVelocity) {
+    // The hold comes on only below a crawl, so a car rolling or sliding at speed with the throttle
+    // closed (a coast, a handbrake turn) keeps its wheels free; it goes the moment the throttle of
+    // the car's direction is pressed, and brake held at a standstill still engages reverse.
+    if (throttle() > 0.01f) holding_ = false;
+    else if (planeVelocity.length() < kCrawl) holding_ = true;
+}
+
 void Vehicle::beforePhysicsStep(float dt) {
     // The chassis may have been removed from under the model (its rigid body went): do nothing.
     if (!world_.contains(chassis_)) return;
@@ -194,6 +203,7 @@ void Vehicle::beforePhysicsStep(float dt) {
     Vector3 horizontal = s.linearVelocity - s.rotation * Vector3{0, 1, 0} * dot(s.linearVelocity, s.rotation * Vector3{0, 1, 0});
     standing_ = horizontal.length() < kStandstill && !(throttle() > 0.01f);
     updateDirection(dt);
+    updateHold(horizontal);
     float roadRpm = forwardSpeed_ / std::max(wheelSettings(RearLeft).radius, 0.05f) * gearbox.totalRatio() *
                     kRadPerSecondToRpm;
     float wheelRpm =
