@@ -57,7 +57,10 @@ float Vehicle::autoFinalDrive() const {
     float topRatio = gearbox.ratios.empty() ? 1.0f : gearbox.ratios.back();
     float wheelAtRedline = engine_.maxRpm() / kRadPerSecondToRpm * radius;  // m/s per unit ratio
     float ratio = top > 0 ? wheelAtRedline / (1.05f * top * topRatio) : 4.5f;
-    return std::clamp(ratio, 2.5f, 4.5f);
+    // The floor sits below what the strongest engines need (about 2.1 for 1100 hp on small wheels):
+    // a floor above it would stop such a car on its top gear's redline short of its drag speed, so
+    // that more power no longer bought more top speed.
+    return std::clamp(ratio, 1.5f, 4.5f);
 }
 
 void Vehicle::setAtRest(bool rest) {

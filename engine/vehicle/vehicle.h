@@ -140,7 +140,7 @@ public:
     /// Weight the wheel's spring carries at rest (kg), from the body's mass and centre of mass.
     float sprungMass(int wheel) const;
     /// The final drive chosen when settings.finalDrive is 0: top gear reaches the redline a little
-    /// above the speed where air drag eats all the power, kept within 2.5 .. 4.5.
+    /// above the speed where air drag eats all the power, kept within 1.5 .. 4.5.
     float autoFinalDrive() const;
 
     void beforePhysicsStep(float dt) override;
