@@ -196,14 +196,15 @@ TEST_F(StraightLine, EveryCarsTopSpeedIsSetByDragOrItsRedlineAndFollowsItsPower)
     const int perCheck = static_cast<int>(std::lround(5.0f / kStep));
     for (int step = 1; step <= 30 * perCheck; ++step) {
         frames(1, kStep);
-        for (std::size_t i = 0; i < cars.size(); ++i) tops[i].kmh = std::max(tops[i].kmh, controllerOf(*cars[i]).speed());
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            if (!done[i]) tops[i].kmh = std::max(tops[i].kmh, controllerOf(*cars[i]).speed());
         if (step % perCheck) continue;
         bool all = true;
         for (std::size_t i = 0; i < cars.size(); ++i) {
             if (!done[i] && !(tops[i].kmh > fiveSecondsAgo[i] + 0.2f)) {
                 read(i);
                 done[i] = true;
-                controllerOf(*cars[i]).gasInput = 0;
+                eng().destroy(cars[i]);  // the rest run on without it
             }
             fiveSecondsAgo[i] = tops[i].kmh;
             all = all && done[i];
