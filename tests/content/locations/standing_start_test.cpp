@@ -39,28 +39,31 @@ protected:
 };
 
 // A car put down on a slope settles onto its springs, then stands: no creeping down the hill over
-// the start line, so the clock of a timed run is started by the player alone.
+// the start line, so the clock of a timed run is started by the player alone. The game's light
+// stage-3 racing car, and the heaviest car of the catalogue on the same brakes.
 TEST_F(StandingStart, ACarLeftAloneAtAnySpawnStaysPutAndTheTimerStaysAtZero) {
     const std::vector<Spawn> spawns = everySpawn();
     ASSERT_FALSE(spawns.empty());
-    for (const Spawn& s : spawns) {
-        SCOPED_TRACE(s.map + " " + s.config);
-        open(s.map, s.config);
-        engine::GameObject* g = car();
-        ASSERT_NE(g, nullptr);
-        const engine::Vector3 spawned = g->transform().position();
-        frames(50, kStep);  // the car drops onto its springs and settles
-        const engine::Vector3 settled = g->transform().position();
-        const engine::Vector3 drop = settled - spawned;
-        EXPECT_LT(std::hypot(drop.x, drop.z), 0.1f) << "lands where it was put";
-        frames(1500, kStep);  // 30 s with no input
-        ASSERT_EQ(car(), g) << "still the same car";
-        const float moved = (g->transform().position() - settled).length();
-        std::printf("%-14s %-20s landing %6.3f m, then moved %7.3f m, %5.1f km/h\n", s.map.c_str(), s.config.c_str(), std::hypot(drop.x, drop.z), moved,
-                    g->getComponent<engine::VehicleController>()->speed());
-        EXPECT_LT(moved, 0.1f);
-        EXPECT_FALSE(run().configTimer->timer_running);
-        EXPECT_EQ(text("timer_text"), "00:00:00");
+    for (const char* key : {"hachiroku_stage_3_racing", "modelG"}) {
+        for (const Spawn& s : spawns) {
+            SCOPED_TRACE(std::string(key) + " at " + s.map + " " + s.config);
+            open(s.map, s.config, key);
+            engine::GameObject* g = car();
+            ASSERT_NE(g, nullptr);
+            const engine::Vector3 spawned = g->transform().position();
+            frames(50, kStep);  // the car drops onto its springs and settles
+            const engine::Vector3 settled = g->transform().position();
+            const float landing = std::hypot(settled.x - spawned.x, settled.z - spawned.z);
+            frames(1500, kStep);  // 30 s with no input
+            ASSERT_EQ(car(), g) << "still the same car";
+            const float moved = (g->transform().position() - settled).length();
+            std::printf("%-24s %-14s %-20s landing %6.3f m, then moved %7.3f m\n", key, s.map.c_str(),
+                        s.config.c_str(), landing, moved);
+            EXPECT_LT(landing, 0.1f) << "lands where it was put";
+            EXPECT_LT(moved, 0.1f);
+            EXPECT_FALSE(run().configTimer->timer_running);
+            EXPECT_EQ(text("timer_text"), "00:00:00");
+        }
     }
 }
 
