@@ -9,6 +9,7 @@
 #include "engine/backend/headless/script.h"
 #include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
+#include "engine/platform/cultures.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/local_ad_network.h"
 #include "app/script_commands.h"
@@ -36,6 +37,9 @@ int runSession(const Options& options) {
     engine::Engine eng;
     eng.log().setCapture(false);
     eng.log().setSink(logFile ? logFile.get() : stderr);
+    // Numbers and upper case follow the user's locale, from the game's own table of cultures.
+    engine::setCulture(engine::cultureFromEnvironment());
+    engine::logLine("Number culture " + engine::currentCulture().name + " (locale '" + engine::localeFromEnvironment() + "')");
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.scriptPath.empty()) {

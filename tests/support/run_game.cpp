@@ -5,14 +5,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace testing_support {
 
-GameRun runGame(const std::vector<std::string>& args) {
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env) {
     GameRun r;
-    std::string outPath = makeTempDir("slipangle-run") + "/out";
+    const std::string outDir = makeTempDir("slipangle-run");
+    std::string outPath = outDir + "/out";
     std::string errPath = outPath + ".err";
     pid_t pid = fork();
     if (pid == 0) {
@@ -20,6 +22,10 @@ GameRun runGame(const std::vector<std::string>& args) {
         FILE* e = std::freopen(errPath.c_str(), "w", stderr);
         (void)o;
         (void)e;
+        for (const EnvChange& c : env) {
+            if (c.unset) unsetenv(c.name.c_str());
+            else setenv(c.name.c_str(), c.value.c_str(), 1);
+        }
         std::vector<char*> argv;
         std::string bin = SLIPANGLE_BINARY;
         argv.push_back(bin.data());
@@ -35,6 +41,7 @@ GameRun runGame(const std::vector<std::string>& args) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = readFile(outPath);
     r.err = readFile(errPath);
+    std::filesystem::remove_all(outDir);
     return r;
 }
 

@@ -11,8 +11,16 @@ struct GameRun {
     std::string err;      ///< standard error
 };
 
-/// Runs build/slipangle with `args`; fails the test when it cannot be started.
-GameRun runGame(const std::vector<std::string>& args);
+/// One change to the child's environment: `value` set, or the variable removed when `unset`.
+struct EnvChange {
+    std::string name;   ///< variable name
+    std::string value;  ///< its value
+    bool unset = false; ///< true: remove the variable instead
+};
+
+/// Runs build/slipangle with `args` and the environment changed by `env`; fails the test when it
+/// cannot be started.
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env = {});
 
 /// A fresh empty folder under the system's temporary folder.
 std::string makeTempDir(const std::string& prefix = "slipangle-test");
