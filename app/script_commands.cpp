@@ -1,5 +1,6 @@
 #include "app/script_commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +27,7 @@ engine::GameObject& widget(const std::string& name) {
 float number(const std::string& text) {
     char* end = nullptr;
     float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0') throw engine::ScriptError("needs a number, got '" + text + "'");
+    if (text.empty() || *end != '\0' || !std::isfinite(v)) throw engine::ScriptError("needs a finite number, got '" + text + "'");
     return v;
 }
 

@@ -18,6 +18,11 @@ bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
     return !script->quitRequested();
 }
 
+int signalExitCode(int signal) {
+    std::fprintf(stderr, "slipangle: stopped by signal %d; progress saved\n", signal);
+    return 128 + signal;
+}
+
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
     const float frame = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     const float limit = options.seconds >= 0 ? options.seconds : 10.0f;
@@ -32,10 +37,7 @@ int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script)
         engine.runFrame(frame);
     }
     engine.applicationQuit();
-    if (int sig = quitSignals.caught()) {
-        std::fprintf(stderr, "slipangle: stopped by signal %d; progress saved\n", sig);
-        return 128 + sig;
-    }
+    if (int sig = quitSignals.caught()) return signalExitCode(sig);
     return code;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -38,7 +39,7 @@ void ScriptRunner::load(const std::string& text, const std::string& sourceName) 
         if (l.command == "wait") {
             char* end = nullptr;
             double v = std::strtod(l.argument.c_str(), &end);
-            if (l.argument.empty() || *end != '\0' || v < 0)
+            if (l.argument.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
                 throw ScriptError(fmt::format("{}:{}: wait needs a number of seconds, got '{}'", source_, n, l.argument));
         }
         lines_.push_back(std::move(l));

@@ -20,6 +20,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// No display to open a window on: none named in the environment, one that cannot be reached, or
+/// only an invisible SDL driver (unless SDL_VIDEODRIVER asked for it).
+class NoDisplayError : public WindowError {
+public:
+    /// `why`: what is missing, for the message.
+    explicit NoDisplayError(const std::string& why)
+        : WindowError("no display to open a window on (" + why + "); run with --headless to play without a window") {}
+};
+
 /// How the window opens.
 struct WindowSettings {
     int width = 1280;                 ///< window width, pixels
