@@ -88,6 +88,7 @@ std::string AudioOutput::start() {
 }
 
 AudioOutput::~AudioOutput() {
+    QuietStandardError quiet;  // closing talks as much as opening
     if (device_) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
