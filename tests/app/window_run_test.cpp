@@ -1,6 +1,7 @@
 // The game in a window as a user starts it from a terminal (under the tests' Xvfb): Ctrl-C ends
 // it through the quit save with the same exit code as a headless run, and a machine without a
-// sound card gets one log line and silence, with no sound library's complaints on the terminal.
+// sound card gets one log line and silence, with no sound library's complaints on the terminal;
+// a script's screenshot is the game as the lines before it left it, without the lines after.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -92,6 +93,23 @@ TEST(WindowRun, NoSoundCardIsOneLogLineAndNoLibraryNoise) {
     EXPECT_EQ(soundLines, 1u) << err;
     EXPECT_NE(err.find("runs silently"), std::string::npos) << err;
     EXPECT_EQ(otherLines, 0u) << err;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
+    if (!wintest::displayAvailable()) GTEST_SKIP() << "no display";
+    const std::string dir = testing_support::makeTempDir("slipangle-window-shot");
+    const std::string a = dir + "/dealership.png", b = dir + "/settings.png";
+    // Two pictures asked for with no wait between them, a page change between.
+    testing_support::writeFile(dir + "/script.txt", "wait 5\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
+                                                         "screenshot " + b + "\nquit\n");
+    auto r = testing_support::runGame({"--data-dir", dir + "/data", "--script", dir + "/script.txt", "--seconds", "30"},
+                                      {{"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string first = testing_support::readFile(a), second = testing_support::readFile(b);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second) << "the first picture is of the dealership, not of the page the next line opens";
     std::filesystem::remove_all(dir);
 }
 

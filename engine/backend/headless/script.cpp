@@ -51,6 +51,10 @@ void ScriptRunner::step(float now) {
         if (now + 1e-5f < waitUntil_) return;
         waiting_ = false;
     }
+    if (hold_) {
+        if (hold_()) return;
+        hold_ = nullptr;
+    }
     while (next_ < lines_.size() && !quit_) {
         const ScriptLine& l = lines_[next_++];
         if (l.command == "wait") {
@@ -63,6 +67,7 @@ void ScriptRunner::step(float now) {
         } catch (const std::exception& e) {
             throw ScriptError(fmt::format("{}:{}: {} {}: {}", source_, l.number, l.command, l.argument, e.what()));
         }
+        if (hold_) return;
     }
 }
 

@@ -104,7 +104,14 @@ void GameWindow::Impl::open(const WindowSettings& s) {
         if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         else if (!set("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    // A display server that is busy accepting other clients can refuse one now and then: a few
+    // tries before giving up on it.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) SDL_Delay(100);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    if (!started) {
         if (!driverChosen) throw NoDisplayError(std::string("the display cannot be reached: ") + SDL_GetError());
         throw WindowError(std::string("cannot start the video system: ") + SDL_GetError());
     }
@@ -287,6 +294,11 @@ void GameWindow::setFullScreen(bool on) { SDL_SetWindowFullscreen(impl_->window,
 bool GameWindow::fullScreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void GameWindow::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
+bool screenshotPending() {
+    GameWindow* w = GameWindow::current();
+    return w && w->pendingScreenshots();
+}
 
 bool requestScreenshot(const std::string& path) {
     GameWindow* w = GameWindow::current();

@@ -110,5 +110,7 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
 
 /// Asks the open window to save its next frame to `path`; false when no window is open.
 bool requestScreenshot(const std::string& path);
+/// True while the open window has a requested screenshot still to take.
+bool screenshotPending();
 
 }  // namespace engine
