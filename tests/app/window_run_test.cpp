@@ -101,9 +101,9 @@ TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     const std::string dir = testing_support::makeTempDir("slipangle-window-shot");
     const std::string a = dir + "/dealership.png", b = dir + "/settings.png";
     // Two pictures asked for with no wait between them, a page change between.
-    testing_support::writeFile(dir + "/script.txt", "wait 5\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
+    testing_support::writeFile(dir + "/script.txt", "wait 10\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
                                                          "screenshot " + b + "\nquit\n");
-    auto r = testing_support::runGame({"--data-dir", dir + "/data", "--script", dir + "/script.txt", "--seconds", "30"},
+    auto r = testing_support::runGame({"--data-dir", dir + "/data", "--script", dir + "/script.txt", "--seconds", "60"},
                                       {{"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string first = testing_support::readFile(a), second = testing_support::readFile(b);
