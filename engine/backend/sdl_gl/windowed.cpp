@@ -249,7 +249,9 @@ bool GameWindow::pumpEvents() {
     }
     // A minimised game is a phone game sent to the background: it has saved (the pause
     // callbacks) and it runs no frames until it comes back.
-    while (m.minimised && !m.closed && SDL_WaitEvent(&e)) {
+    // It looks up every tenth of a second, so that Ctrl-C still ends a minimised game.
+    while (m.minimised && !m.closed && !quitSignalCaught()) {
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
         if (e.type == SDL_QUIT) m.closed = true;
         if (e.type == SDL_WINDOWEVENT) noteMinimised(e.window.event);
     }
