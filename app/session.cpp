@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "engine/backend/headless/script.h"
 #include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
+#include "engine/platform/cultures.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/local_ad_network.h"
 #include "app/script_commands.h"
@@ -36,16 +38,25 @@ int runSession(const Options& options) {
     engine::Engine eng;
     eng.log().setCapture(false);
     eng.log().setSink(logFile ? logFile.get() : stderr);
+    // Numbers and upper case follow the user's locale, from the game's own table of cultures.
+    engine::setCulture(engine::cultureFromEnvironment());
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath);
-        if (!in) {
-            std::fprintf(stderr, "slipangle: cannot read script '%s'\n", options.scriptPath.c_str());
-            return 2;
-        }
+        // A script that is not there or cannot be read is a script error like one that fails.
+        std::error_code ec;
+        const bool isFile = std::filesystem::is_regular_file(options.scriptPath, ec);
+        std::ifstream in;
+        if (isFile) in.open(options.scriptPath, std::ios::binary);
         std::stringstream text;
-        text << in.rdbuf();
+        if (in) text << in.rdbuf();
+        if (!isFile || !in || in.bad()) {
+            const char* why = !std::filesystem::exists(options.scriptPath, ec) ? "no such file"
+                              : std::filesystem::is_directory(options.scriptPath, ec) ? "it is a folder"
+                                                                                      : "it cannot be read";
+            std::fprintf(stderr, "slipangle: script error: cannot read script '%s': %s\n", options.scriptPath.c_str(), why);
+            return 3;
+        }
         script = std::make_unique<engine::ScriptRunner>();
         addScriptCommands(*script);
         try {

@@ -13,12 +13,12 @@
 
 namespace testing_support {
 
-GameRun runGame(const std::vector<std::string>& args) {
-    RunningGame game = startGame(args);
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env) {
+    RunningGame game = startGame(args, env);
     return finishGame(game);
 }
 
-RunningGame startGame(const std::vector<std::string>& args) {
+RunningGame startGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env) {
     RunningGame g;
     g.dir = makeTempDir("slipangle-run");
     g.outPath = g.dir + "/out";
@@ -30,6 +30,10 @@ RunningGame startGame(const std::vector<std::string>& args) {
         FILE* e = std::freopen(g.errPath.c_str(), "w", stderr);
         (void)o;
         (void)e;
+        for (const EnvChange& c : env) {
+            if (c.unset) unsetenv(c.name.c_str());
+            else setenv(c.name.c_str(), c.value.c_str(), 1);
+        }
         std::vector<char*> argv;
         std::string bin = SLIPANGLE_BINARY;
         argv.push_back(bin.data());

@@ -11,8 +11,16 @@ struct GameRun {
     std::string err;      ///< standard error
 };
 
-/// Runs build/slipangle with `args`; fails the test when it cannot be started.
-GameRun runGame(const std::vector<std::string>& args);
+/// One change to the child's environment: `value` set, or the variable removed when `unset`.
+struct EnvChange {
+    std::string name;   ///< variable name
+    std::string value;  ///< its value
+    bool unset = false; ///< true: remove the variable instead
+};
+
+/// Runs build/slipangle with `args` and the environment changed by `env`; fails the test when it
+/// cannot be started.
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env = {});
 
 /// The game binary running in the background, its output going to files.
 struct RunningGame {
@@ -22,8 +30,8 @@ struct RunningGame {
     std::string errPath;   ///< where its standard error goes
 };
 
-/// Starts build/slipangle with `args` and returns at once.
-RunningGame startGame(const std::vector<std::string>& args);
+/// Starts build/slipangle with `args` and the environment changed by `env`, and returns at once.
+RunningGame startGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env = {});
 
 /// Waits until the game's standard output holds `text` (true), or until it ended or `seconds` of
 /// wall time passed (false).

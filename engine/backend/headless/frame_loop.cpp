@@ -19,6 +19,11 @@ bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
     return !script->quitRequested();
 }
 
+int signalExitCode(int signal) {
+    std::fprintf(stderr, "slipangle: stopped by signal %d; progress saved\n", signal);
+    return 128 + signal;
+}
+
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
     const int fps = options.fps > 0 ? options.fps : 60;
     const float frame = 1.0f / static_cast<float>(fps);
@@ -34,10 +39,7 @@ int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script)
         engine.runFrame(frame);
     }
     engine.applicationQuit();
-    if (int sig = quitSignals.caught()) {
-        std::fprintf(stderr, "slipangle: stopped by signal %d; progress saved\n", sig);
-        return 128 + sig;
-    }
+    if (int sig = quitSignals.caught()) return signalExitCode(sig);
     return code;
 }
 

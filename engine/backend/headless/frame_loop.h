@@ -17,6 +17,10 @@ struct RunOptions {
 /// asked to quit, or it failed (its message is written to standard error and `exitCode` set to 3).
 bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode);
 
+/// For a run that SIGINT or SIGTERM ended, after its quit callbacks: says so on standard error
+/// and returns the exit code, 128 + the signal, the same in a window as headless.
+int signalExitCode(int signal);
+
 /// Runs the game without a window from build index 0: fixed frames of 1/fps seconds, the script
 /// stepped before each frame, application-quit callbacks at the end. Returns the exit code:
 /// 0, 3 when the script fails (its message goes to standard error), or 128 + the signal when

@@ -50,6 +50,13 @@ Vertex2D vtx(const Vector2& p, float u, float v, const Color& c) { return {p, {u
 
 }  // namespace
 
+Color ControlTints::pressedColor(const Color& c) const {
+    const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    if (luminance >= 0.5f) return times(c, pressed);
+    auto lighten = [&](float v) { return v + (1 - v) * pressedLighten; };
+    return {lighten(c.r), lighten(c.g), lighten(c.b), c.a};
+}
+
 bool widgetFrame(RectTransform& rt, const Letterbox& box, WidgetFrame& out) {
     Canvas* c = rt.canvas();
     if (!c) return false;
@@ -111,9 +118,9 @@ void UiRenderer::drawCanvases(const Letterbox& box, const PressedTest& pressed) 
             Color color = image->color;
             if (auto* control = c->gameObject().getComponent<Selectable>()) {
                 if (!control->isInteractable()) color = times(color, tints.disabled);
-                else if (pressed(c->gameObject())) color = times(color, tints.pressed);
+                else if (pressed(c->gameObject())) color = tints.pressedColor(color);
             } else if (pressed(c->gameObject())) {
-                color = times(color, tints.pressed);
+                color = tints.pressedColor(color);
             }
             drawImage(*image, f, color);
         } else if (auto* label = dynamic_cast<Label*>(c)) {

@@ -20,6 +20,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// No display to open a window on: none named in the environment, one that cannot be reached, or
+/// only an invisible SDL driver (unless SDL_VIDEODRIVER asked for it).
+class NoDisplayError : public WindowError {
+public:
+    /// `why`: what is missing, for the message.
+    explicit NoDisplayError(const std::string& why)
+        : WindowError("no display to open a window on (" + why + "); run with --headless to play without a window") {}
+};
+
 /// How the window opens.
 struct WindowSettings {
     int width = 1280;                 ///< window width, pixels
@@ -101,5 +110,7 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
 
 /// Asks the open window to save its next frame to `path`; false when no window is open.
 bool requestScreenshot(const std::string& path);
+/// True while the open window has a requested screenshot still to take.
+bool screenshotPending();
 
 }  // namespace engine
