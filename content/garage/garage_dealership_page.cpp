@@ -19,8 +19,11 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
             uiButton(*page, "select_car(" + base + ")", {x, 20, 125, 120}, std::string(car.displayName),
                      bindingName("garage_ui", "select_car", base), onScreen(screen, [base](garage_ui& g) { g.select_car(base); }),
                      kCardColour);
-        // Names up to ten letters fit the narrow card on one line.
-        if (auto* caption = card->gameObject().getComponentInChildren<engine::Label>()) caption->fontSize = 20;
+        // The narrow card takes a name of two words on two lines; a long single word shrinks.
+        if (auto* caption = card->gameObject().getComponentInChildren<engine::Label>()) {
+            caption->fontSize = 20;
+            caption->wordWrap = true;
+        }
         x += 134;
     }
 

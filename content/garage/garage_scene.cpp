@@ -130,15 +130,20 @@ void buildGarageScene(engine::Scene& scene) {
     buildStand(scene);
     engine::GameObject* root = scene.createRoot("Canvas");
     root->addComponent<engine::RectTransform>();
-    root->addComponent<engine::Canvas>();
+    // The pages are laid out on the 1920 x 1080 reference: the whole of it stays on a screen of any
+    // shape (4:3 shows bands above and below, a wide screen at the sides), centred.
+    root->addComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
+    engine::GameObject* frame = root->addChild("garage_frame");
+    auto* rt = frame->addComponent<engine::RectTransform>();
+    rt->sizeDelta = {1920, 1080};
     auto* ui = root->addComponent<garage_ui>();
     ui->visible_panel = root;
-    buildGarageFrame(*root, *ui);
-    buildDealershipPage(*root, *ui);
-    buildGaragePage(*root, *ui);
-    buildMapPage(*root, *ui);
-    buildSettingsPage(*root, *ui);
-    buildShopPage(*root, *ui);
+    buildGarageFrame(*frame, *ui);
+    buildDealershipPage(*frame, *ui);
+    buildGaragePage(*frame, *ui);
+    buildMapPage(*frame, *ui);
+    buildSettingsPage(*frame, *ui);
+    buildShopPage(*frame, *ui);
 }
 
 }  // namespace content

@@ -160,10 +160,10 @@ void buildSettingsPage(engine::GameObject& canvas, garage_ui& ui) {
     buildBaseSettings(*base, ui, *applier);
     engine::GameObject* how = uiObject(*page, "howToPlayPanel", {40, 60, 1440, 740});
     ui.howToPlayPanel = how;
-    uiLabel(*how, "howToPlayText", {0, 0, 1440, 740}, kHowToPlayText, 26, engine::TextAlignment::UpperLeft);
+    uiLabel(*how, "howToPlayText", {0, 0, 1440, 740}, kHowToPlayText, 26, engine::TextAlignment::UpperLeft)->wordWrap = true;
     engine::GameObject* about = uiObject(*page, "aboutTheProjectPanel", {40, 60, 1440, 740});
     ui.aboutTheProjectPanel = about;
-    uiLabel(*about, "aboutTheProjectText", {0, 0, 1440, 740}, kAboutText, 28, engine::TextAlignment::UpperLeft);
+    uiLabel(*about, "aboutTheProjectText", {0, 0, 1440, 740}, kAboutText, 28, engine::TextAlignment::UpperLeft)->wordWrap = true;
 }
 
 void buildShopPage(engine::GameObject& canvas, garage_ui& ui) {
@@ -175,7 +175,8 @@ void buildShopPage(engine::GameObject& canvas, garage_ui& ui) {
             "is bought with credits earned on the road.\n\n"
             "Win timed runs for prizes, drift for points, and use the drift school's tickets to turn drift\n"
             "points into credits. A rewarded advert after a run adds half of its total once more.",
-            30, engine::TextAlignment::UpperLeft);
+            30, engine::TextAlignment::UpperLeft)
+        ->wordWrap = true;
     shop->setActive(false);
     engine::Ref<engine::GameObject> shopRef(shop);
     for (engine::GameObject* child : {canvas.find("navigation_bar(dealership_panel)"), canvas.find("navigation_bar(garage_panel)"),
