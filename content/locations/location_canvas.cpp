@@ -196,7 +196,9 @@ game::finish_panel_core* buildFinishPanel(engine::GameObject& canvas, game::car_
 locationCanvas buildLocationCanvas(engine::Scene& scene, core_of_location& run, game::config_timer& timer) {
     engine::GameObject* canvas = scene.createRoot("Canvas");
     canvas->addComponent<engine::RectTransform>();
-    canvas->addComponent<engine::Canvas>();
+    // On a screen narrower than 16:9 the canvas grows taller rather than narrower, so the controls
+    // at the bottom corners keep clear of the dashboard between them.
+    canvas->addComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
     locationCanvas out;
     out.panels = canvas->addComponent<game::car_canvas_core>();
     out.input = buildControls(*canvas, *out.panels);

@@ -102,10 +102,11 @@ TextBlock layOutLabel(FontFace& face, const Label& label, float width, float hei
     if (!label.bestFit || block.inside(width, height)) return block;
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.minFontSize) * unitsToPixels)));
     // Text shrinks about in proportion to its size: start just above the size the width asks for.
+    if (own <= smallest) return block;
     int px = own - 1;
     if (block.ink.width > width && block.ink.width > 0)
         px = std::min(px, static_cast<int>(std::floor(static_cast<float>(own) * width / block.ink.width)) + 1);
-    for (; px >= smallest; --px) {
+    for (px = std::max(px, smallest); px >= smallest; --px) {
         TextBlock smaller = layOutText(face, runs, px, width, height, label.alignment, label.wordWrap);
         if (smaller.inside(width, height)) return smaller;
         block = std::move(smaller);

@@ -16,6 +16,10 @@ namespace testing_support {
 
 namespace {
 
+// An image at least this opaque hides the text under it; a fainter one (the veil a panel lays over
+// the picture) leaves it readable.
+constexpr float kHidingOpacity = 0.5f;
+
 // Screen pixels from the bottom-left, as the layout rectangles give them.
 struct box {
     float x0, y0, x1, y1;
@@ -67,7 +71,7 @@ std::vector<std::string> textFaults() {
         if (auto* label = dynamic_cast<engine::Label*>(order[i])) {
             texts[i] = textOf(*label);
             if (texts[i].inked) covers[i] = texts[i].ink;
-        } else if (order[i]->color.a > 0) {
+        } else if (order[i]->color.a >= kHidingOpacity) {
             engine::RectTransform* rt = order[i]->rectTransform();
             if (!rt) continue;
             const engine::Rect r = rt->screenRect();

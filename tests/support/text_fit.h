@@ -1,6 +1,7 @@
 // A check of the interface as it would be drawn now, at the current render resolution, with the
 // font metrics the window draws with: every label's inked text inside its own rectangle and on the
-// screen, and under no visible widget drawn after it.
+// screen, and under no widget drawn after it that hides it (another text, or an image at least
+// half opaque).
 #pragma once
 #include <string>
 #include <utility>
