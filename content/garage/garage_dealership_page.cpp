@@ -1,6 +1,7 @@
 // The dealership page: one card per base car in catalogue order, the price tag, BUY and the
 // test-drive button.
 #include "content/garage/garage_pages.h"
+#include "game/garage/tested_scritp.h"
 #include "game/state/catalogue.h"
 
 namespace content {
@@ -37,6 +38,13 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
         uiButton(*page, "testDriveForAdBttn", {1460, 160, 440, 60}, "TEST DRIVE (AD)", bindingName("garage_ui", "testDriveBttn"),
                  onScreen(screen, [](garage_ui& g) { g.testDriveBttn(); }));
     ui.testDriveForAdBttn = &testDrive->gameObject();
+
+    // A toggle that puts the specification card away, to see the whole car, and brings it back.
+    engine::Button* specs = uiButton(*page, "car_specifications_toggle", {20, 160, 440, 60}, "SHOW / HIDE CARD", "", nullptr);
+    auto* toggle = specs->gameObject().addComponent<game::tested_scritp>();
+    toggle->gb = ui.car_specifications;
+    engine::Ref<game::tested_scritp> toggleRef(toggle);
+    specs->onClick.addPersistentListener(bindingName("tested_scritp", "onOff"), [toggleRef] { toggleRef->onOff(); });
 }
 
 }  // namespace content

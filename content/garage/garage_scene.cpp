@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/garage/camera_rotation.h"
+#include "game/garage/selected_button.h"
 
 namespace content {
 
@@ -124,6 +125,17 @@ void buildGarageFrame(engine::GameObject& canvas, garage_ui& ui) {
         ui.*v.object = &b->gameObject();
         ui.*v.label = b->gameObject().find(name + "_text")->getComponent<engine::Label>();
     }
+
+    // The mode switch of the drift and racing buttons: the scene's own listeners, which run before
+    // the ones the pages attach, set the drift caption's colour for the mode chosen.
+    auto* modes = card->addComponent<game::selected_button>();
+    engine::Ref<game::selected_button> switchRef(modes);
+    modes->drift_or_racing_mode_button = {ui.drift_button->getComponent<engine::Button>(), ui.racing_button->getComponent<engine::Button>()};
+    modes->drift_or_racing_mode_text = {ui.drift_button_text, ui.racing_button_text};
+    modes->drift_or_racing_mode_button[0]->onClick.addPersistentListener(bindingName("selected_button", "drift_button_mode"),
+                                                                         [switchRef] { switchRef->drift_button_mode(); });
+    modes->drift_or_racing_mode_button[1]->onClick.addPersistentListener(bindingName("selected_button", "racing_button_mode"),
+                                                                         [switchRef] { switchRef->racing_button_mode(); });
 }
 
 void buildGarageScene(engine::Scene& scene) {
