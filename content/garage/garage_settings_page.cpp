@@ -165,10 +165,10 @@ void buildSettingsPage(engine::GameObject& canvas, garage_ui& ui) {
     buildBaseSettings(*base, ui, *applier);
     engine::GameObject* how = uiObject(*page, "howToPlayPanel", {40, 60, 1440, 740});
     ui.howToPlayPanel = how;
-    uiLabel(*how, "howToPlayText", {0, 0, 1440, 740}, kHowToPlayText, 26, engine::TextAlignment::UpperLeft)->wordWrap = true;
+    uiLabel(*how, "howToPlayText", {0, 0, 1440, 740}, kHowToPlayText, 26, engine::TextAlignment::UpperLeft);
     engine::GameObject* about = uiObject(*page, "aboutTheProjectPanel", {40, 60, 1440, 740});
     ui.aboutTheProjectPanel = about;
-    uiLabel(*about, "aboutTheProjectText", {0, 90, 1440, 650}, kAboutText, 28, engine::TextAlignment::UpperLeft)->wordWrap = true;
+    uiLabel(*about, "aboutTheProjectText", {0, 90, 1440, 650}, kAboutText, 28, engine::TextAlignment::UpperLeft);
     engine::Button* link = uiButton(*about, "physics_library_link", {0, 0, 640, 70}, "PHYSICS LIBRARY WEBSITE", "", nullptr);
     link->gameObject().addComponent<game::transferToURL>()->url_link = kPhysicsLibraryUrl;
 }
@@ -182,8 +182,7 @@ void buildShopPage(engine::GameObject& canvas, garage_ui& ui) {
             "is bought with credits earned on the road.\n\n"
             "Win timed runs for prizes, drift for points, and use the drift school's tickets to turn drift\n"
             "points into credits. A rewarded advert after a run adds half of its total once more.",
-            30, engine::TextAlignment::UpperLeft)
-        ->wordWrap = true;
+            30, engine::TextAlignment::UpperLeft);
     shop->setActive(false);
     engine::Ref<engine::GameObject> shopRef(shop);
     for (engine::GameObject* child : {canvas.find("navigation_bar(dealership_panel)"), canvas.find("navigation_bar(garage_panel)"),
