@@ -91,9 +91,4 @@ std::vector<PlacedGlyph> Font::glyphsOf(const TextBlock& block) {
     return out;
 }
 
-std::vector<PlacedGlyph> Font::layout(const std::vector<TextRun>& runs, int pixelSize, float width, float height,
-                                      TextAlignment alignment, bool wrap) {
-    return glyphsOf(layOutText(face_, runs, pixelSize, width, height, alignment, wrap));
-}
-
 }  // namespace engine::glr

@@ -52,12 +52,8 @@ public:
     /// Starts the atlas over when it is more than three quarters full (call before drawing a frame).
     void beginFrame();
 
-    /// The atlas glyphs of a laid-out block, where the layout put them.
+    /// The atlas glyphs of a laid-out block (text_layout.h), where the layout put them.
     std::vector<PlacedGlyph> glyphsOf(const TextBlock& block);
-    /// Lays out coloured runs at `pixelSize` in a `width` x `height` pixel rectangle (see
-    /// text_layout.h) and gives their atlas glyphs.
-    std::vector<PlacedGlyph> layout(const std::vector<TextRun>& runs, int pixelSize, float width, float height,
-                                    TextAlignment alignment, bool wrap);
 
 private:
     void reset();
