@@ -67,7 +67,7 @@ int runSession(const Options& options) {
         }
     }
     eng.service<engine::LocalAdNetwork>().setMode(*engine::parseAdNetworkMode(options.adsMode));
-    content::registerGame(eng);
+    content::registerGame(eng, {options.devOverlays});
     if (options.run.headless) return engine::runHeadless(eng, options.run, script.get());
     engine::WindowOptions windowed;
     windowed.run = options.run;

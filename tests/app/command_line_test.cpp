@@ -50,7 +50,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     auto r = runGame({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--headless", "--data-dir", "--seconds", "--fps", "--script", "--ads", "--log", "--help",
-                            "--screenshot"})
+                            "--screenshot", "--dev-overlays"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

@@ -183,11 +183,17 @@ void UiRenderer::drawImage(Image& image, const WidgetFrame& f, const Color& colo
 void UiRenderer::drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f, int pixelSize, TextAlignment alignment, bool wrap) {
     const float w = length(f.xEdge), h = length(f.yEdge);
     if (w <= 0 || h <= 0 || pixelSize <= 0) return;
+    drawBlock(layOutText(font_.face(), runs, pixelSize, w, h, alignment, wrap), f);
+}
+
+void UiRenderer::drawBlock(const TextBlock& block, const WidgetFrame& f) {
+    const float w = length(f.xEdge), h = length(f.yEdge);
+    if (w <= 0 || h <= 0) return;
     const Vector2 ux = f.xEdge * (1 / w), uy = f.yEdge * (1 / h);
     const Vector2 topLeft = f.origin + f.yEdge;
     // Layout coordinates run from the top-left, y down; the frame's y edge points up.
     auto place = [&](float lx, float ly) { return topLeft + ux * lx - uy * ly; };
-    for (const PlacedGlyph& p : font_.layout(runs, pixelSize, w, h, alignment, wrap)) {
+    for (const PlacedGlyph& p : font_.glyphsOf(block)) {
         const Glyph& g = *p.glyph;
         if (p.color.a <= 0) continue;
         batch_.quad(vtx(place(p.x + g.x0, p.y + g.y1), g.u0, g.v1, p.color), vtx(place(p.x + g.x1, p.y + g.y1), g.u1, g.v1, p.color),
@@ -198,8 +204,9 @@ void UiRenderer::drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f
 
 void UiRenderer::drawLabel(Label& label, const WidgetFrame& f, float unitsToPixels) {
     if (label.text.empty()) return;
-    const int px = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * unitsToPixels));
-    drawRuns(label.runs(), f, px, label.alignment, true);
+    const float w = length(f.xEdge), h = length(f.yEdge);
+    if (w <= 0 || h <= 0) return;
+    drawBlock(layOutLabel(font_.face(), label, w, h, unitsToPixels), f);
 }
 
 void UiRenderer::drawSlider(Slider& slider, const WidgetFrame& f) {

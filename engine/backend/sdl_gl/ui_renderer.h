@@ -69,6 +69,7 @@ private:
     void drawSlider(Slider& slider, const WidgetFrame& f);
     void drawSelector(OptionSelector& selector, const WidgetFrame& f, float unitsToPixels);
     void drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f, int pixelSize, TextAlignment alignment, bool wrap);
+    void drawBlock(const TextBlock& block, const WidgetFrame& f);
     GLuint spriteTexture(const Sprite& sprite);
 
     Batch2D& batch_;

@@ -27,7 +27,6 @@
 namespace engine {
 
 namespace {
-const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 GameWindow* g_current = nullptr;
 
 using BoolQuery = int (*)(int attribute, unsigned int* value);
@@ -131,7 +130,7 @@ void GameWindow::Impl::open(const WindowSettings& s) {
     if (const char* missing = gl::load([](const char* name) { return SDL_GL_GetProcAddress(name); }))
         throw WindowError(std::string("the OpenGL driver lacks ") + missing);
     try {
-        font = std::make_unique<glr::Font>(kFontPath);
+        font = std::make_unique<glr::Font>(FontFace::interfaceFont());
         batch = std::make_unique<glr::Batch2D>();
         ui = std::make_unique<glr::UiRenderer>(*batch, *font);
         scene = std::make_unique<glr::SceneRenderer>();

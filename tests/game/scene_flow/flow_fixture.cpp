@@ -65,7 +65,7 @@ void GameFlowTest::SetUp() {
     EngineTest::SetUp();
     dataDir = testing_support::makeTempDir("slipangle-flow");
     engine::DataFolder::setPersistentRoot(dataDir);
-    content::registerGame(eng());
+    content::registerGame(eng(), gameOptions);
     if (eng().resources().loadAll<engine::Sprite>("Preview Scenes Images").empty())
         content::registerPreviewImages(eng().resources());
 }
