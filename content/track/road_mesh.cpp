@@ -63,7 +63,7 @@ bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
 
 // The slope from a surface edge down to the ground: where the skirt ends it lies `kSkirtDrop`
 // below the edge, or a little below the ground if that is lower still (beside a hairpin's lower
-// leg, say), so it always meets the ground instead of ending in a step.
+// leg, say), so it meets the ground instead of ending in a step.
 class skirtMaker {
 public:
     skirtMaker(meshData& m, const groundField& field, float cell) : m_(m), field_(field), cell_(cell) {}
@@ -72,8 +72,10 @@ public:
     Vector3 foot(const Vector3& e, const Vector3& out) const {
         Vector3 f = e + out * kSkirtWidth;
         f.y = e.y - kSkirtDrop;
+        // but no steeper than a car can climb: beside a much lower level the edge stays an embankment
+        constexpr float kSteepest = 0.3f;
         float g;
-        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::min(f.y, g - 0.05f);
+        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * kSkirtWidth);
         return f;
     }
 
