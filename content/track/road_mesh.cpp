@@ -66,27 +66,65 @@ bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
 // leg, say), so it meets the ground instead of ending in a step.
 class skirtMaker {
 public:
+    // steepest fall of a skirt, across or along its edge: twice its own, enough to meet a verge
+    // a little lower than usual; beside a much lower level the edge stays an embankment
+    static constexpr float kSteepest = 2 * kSkirtDrop / kSkirtWidth;
+    // narrowest skirt laid, metres
+    static constexpr float kNarrowest = 1.0f;
+
     skirtMaker(meshData& m, const groundField& field, float cell) : m_(m), field_(field), cell_(cell) {}
 
-    // The foot of the skirt out from edge point `e` along unit horizontal `out`.
-    Vector3 foot(const Vector3& e, const Vector3& out) const {
-        Vector3 f = e + out * kSkirtWidth;
+    // The foot of the skirt out from edge point `e` along unit horizontal `out`, `width` metres out.
+    Vector3 foot(const Vector3& e, const Vector3& out, float width = kSkirtWidth) const {
+        Vector3 f = e + out * width;
         f.y = e.y - kSkirtDrop;
-        // but no steeper than a car can climb: beside a much lower level the edge stays an embankment
-        constexpr float kSteepest = 0.3f;
+        // but no steeper than `kSteepest`
         float g;
-        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * kSkirtWidth);
+        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * width);
         return f;
     }
 
-    // A strip of skirt along the edge points `edge`, each sloping out along its `out`.
-    void side(const std::vector<Vector3>& edge, const std::vector<Vector3>& out) {
+    // A strip of skirt along the edge points `edge`, each sloping out along its `out` by its
+    // `width` metres (the full width when none is given).
+    void side(const std::vector<Vector3>& edge, const std::vector<Vector3>& out, std::vector<float> width = {}) {
+        if (width.empty()) width.assign(edge.size(), kSkirtWidth);
+        // inside a tight bend the feet crowd together and would fold over: narrow the skirt there
+        // until its feet run on along the edge at a quarter of the edge's pace or more, each width
+        // within a metre of its neighbours' so that the narrowing runs in smoothly
+        std::vector<Vector3> feet(edge.size());
+        for (int pass = 0; pass < 8; ++pass) {
+            for (std::size_t i = 1; i < width.size(); ++i) width[i] = std::min(width[i], width[i - 1] + 1.0f);
+            for (std::size_t i = width.size() - 1; i-- > 0;) width[i] = std::min(width[i], width[i + 1] + 1.0f);
+            for (std::size_t i = 0; i < edge.size(); ++i) feet[i] = foot(edge[i], out[i], width[i]);
+            bool folded = false;
+            for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+                Vector3 de = edge[i + 1] - edge[i], df = feet[i + 1] - feet[i];
+                if (df.x * de.x + df.z * de.z >= 0.25f * (de.x * de.x + de.z * de.z)) continue;
+                width[i] *= 0.5f;
+                width[i + 1] *= 0.5f;
+                folded = true;
+            }
+            if (!folded) break;
+        }
+        // where the ground under the feet jumps (between the levels beside a hairpin, say), the
+        // feet rise so that the skirt falls no more steeply along the edge than across it
+        auto limit = [&](std::size_t i, std::size_t from) {
+            float d = std::hypot(feet[i].x - feet[from].x, feet[i].z - feet[from].z);
+            float highest = edge[i].y - kSkirtDrop;
+            feet[i].y = std::max(feet[i].y, std::min(feet[from].y - kSteepest * d, highest));
+        };
+        for (std::size_t i = 1; i < feet.size(); ++i) limit(i, i - 1);
+        for (std::size_t i = feet.size() - 1; i-- > 0;) limit(i, i + 1);
         auto base = static_cast<std::uint32_t>(m_.vertices.size());
         for (std::size_t i = 0; i < edge.size(); ++i) {
             m_.vertices.push_back(edge[i]);
-            m_.vertices.push_back(foot(edge[i], out[i]));
+            m_.vertices.push_back(feet[i]);
         }
         for (std::uint32_t i = 0; i + 1 < edge.size(); ++i) {
+            // none at the apex of a hairpin, where the inner edge itself turns back on itself or
+            // is so short that the road's fall along it makes it steep
+            Vector3 de = edge[i + 1] - edge[i];
+            if (std::min(width[i], width[i + 1]) < kNarrowest || std::abs(de.y) > 0.25f * std::hypot(de.x, de.z)) continue;
             std::uint32_t e0 = base + 2 * i, f0 = e0 + 1, e1 = e0 + 2, f1 = e0 + 3;
             triangle(e0, e1, f0);
             triangle(f0, e1, f1);
@@ -113,6 +151,23 @@ private:
     const groundField& field_;
     float cell_;
 };
+
+// True when (x, z) lies on the end of a road that joins the side of road `r`: there the other
+// road carries on from this one's edge, and a skirt would stand above it wherever it falls away.
+bool underJoiningRoad(const trackLayout& layout, std::size_t r, const Vector3& p) {
+    for (const auto& other : layout.roads)
+        for (int end = 0; end < 2; ++end) {
+            const roadJoin& j = end == 0 ? other.startJoin : other.endJoin;
+            if (!isSideJoin(layout, j) || static_cast<std::size_t>(j.road) != r) continue;
+            const float reach = layout.roads[r].width / 2 + kSkirtWidth + 2;
+            for (const auto& s : other.samples) {
+                float along = end == 0 ? s.distance : other.length() - s.distance;
+                if (along > reach) continue;
+                if (horizontalDistance(s.position, p) < other.width / 2 + 1) return true;
+            }
+        }
+    return false;
+}
 
 void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const roadLine& road, float from, float to) {
     // near a junction with the side of another road the strip bends onto that road's surface, so
@@ -159,8 +214,14 @@ void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const r
         m.indices.insert(m.indices.end(), {l0, l1, c0, c0, l1, c1, c0, c1, r0, r0, c1, r1});
     }
     if (rows < 2) return;
-    skirt.side(leftEdge, leftOut);
-    skirt.side(rightEdge, rightOut);
+    const std::size_t self = static_cast<std::size_t>(&road - layout.roads.data());
+    std::vector<float> leftWidth(rows, kSkirtWidth), rightWidth(rows, kSkirtWidth);
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (underJoiningRoad(layout, self, leftEdge[i])) leftWidth[i] = 0;
+        if (underJoiningRoad(layout, self, rightEdge[i])) rightWidth[i] = 0;
+    }
+    skirt.side(leftEdge, leftOut, leftWidth);
+    skirt.side(rightEdge, rightOut, rightWidth);
     // a free end (a dead end) slopes down to the ground as well; an end on another road, or one
     // that runs on into the next road, has no edge there
     for (int end = 0; end < 2; ++end) {

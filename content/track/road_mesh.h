@@ -21,7 +21,7 @@ namespace content {
 class groundField;
 
 /// Width of the slope from a road or pad edge down to the ground, metres.
-constexpr float kSkirtWidth = 5.0f;
+constexpr float kSkirtWidth = 8.0f;
 /// How far below the edge the skirt ends (below the verge, so it meets the ground), metres.
 constexpr float kSkirtDrop = 0.3f;
 

@@ -182,8 +182,8 @@ TEST(TrackBuilder, EveryEdgeSlopesDownToTheGroundAndWallsCloseTheWorld) {
     }
     // where the skirt ends it lies under the verge
     float y, g;
-    ASSERT_TRUE(road.hitBelow(10.9f, 100, 20, y));
-    ASSERT_TRUE(ground.hitBelow(10.9f, 100, 20, g));
+    ASSERT_TRUE(road.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, y));
+    ASSERT_TRUE(ground.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, g));
     EXPECT_LT(y, g);
     // walls on all four sides, standing in the ground and rising well above it
     float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
