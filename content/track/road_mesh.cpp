@@ -152,24 +152,8 @@ private:
     float cell_;
 };
 
-// True when (x, z) lies on the end of a road that joins the side of road `r`: there the other
-// road carries on from this one's edge, and a skirt would stand above it wherever it falls away.
-bool underJoiningRoad(const trackLayout& layout, std::size_t r, const Vector3& p) {
-    for (const auto& other : layout.roads)
-        for (int end = 0; end < 2; ++end) {
-            const roadJoin& j = end == 0 ? other.startJoin : other.endJoin;
-            if (!isSideJoin(layout, j) || static_cast<std::size_t>(j.road) != r) continue;
-            const float reach = layout.roads[r].width / 2 + kSkirtWidth + 2;
-            for (const auto& s : other.samples) {
-                float along = end == 0 ? s.distance : other.length() - s.distance;
-                if (along > reach) continue;
-                if (horizontalDistance(s.position, p) < other.width / 2 + 1) return true;
-            }
-        }
-    return false;
-}
-
-void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const roadLine& road, float from, float to) {
+void addStrip(meshData& m, skirtMaker& skirt, const groundField& field, const trackLayout& layout, const roadLine& road, float from,
+              float to) {
     // near a junction with the side of another road the strip bends onto that road's surface, so
     // that its end, which lies on that road, meets it without a step (its own centre line may run
     // a few centimetres above or below there, enough to catch a lowered car's underside)
@@ -214,12 +198,18 @@ void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const r
         m.indices.insert(m.indices.end(), {l0, l1, c0, c0, l1, c1, c0, c1, r0, r0, c1, r1});
     }
     if (rows < 2) return;
-    const std::size_t self = static_cast<std::size_t>(&road - layout.roads.data());
+    // none where the skirt would reach onto another road (one that meets this one, the other leg
+    // of a hairpin): that road carries on from this edge, and a skirt would stand above it
+    // wherever it falls away
+    const int self = static_cast<int>(&road - layout.roads.data());
     std::vector<float> leftWidth(rows, kSkirtWidth), rightWidth(rows, kSkirtWidth);
-    for (std::size_t i = 0; i < rows; ++i) {
-        if (underJoiningRoad(layout, self, leftEdge[i])) leftWidth[i] = 0;
-        if (underJoiningRoad(layout, self, rightEdge[i])) rightWidth[i] = 0;
-    }
+    for (std::size_t i = 0; i < rows; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const Vector3& e = side == 0 ? leftEdge[i] : rightEdge[i];
+            Vector3 f = e + (side == 0 ? leftOut[i] : rightOut[i]) * kSkirtWidth;
+            if (field.onOtherRoad(e.x, e.z, self, at[i], 0.5f) || field.onOtherRoad(f.x, f.z, self, at[i], 0.5f))
+                (side == 0 ? leftWidth : rightWidth)[i] = 0;
+        }
     skirt.side(leftEdge, leftOut, leftWidth);
     skirt.side(rightEdge, rightOut, rightWidth);
     // a free end (a dead end) slopes down to the ground as well; an end on another road, or one
@@ -289,7 +279,7 @@ meshData buildRoadMesh(const trackLayout& layout, const groundField& field) {
     meshData m;
     skirtMaker skirt(m, field, std::max(1.0f, layout.ground.cell));
     for (const auto& road : layout.roads)
-        addStrip(m, skirt, layout, road, trimAt(layout, road, road.startJoin, true),
+        addStrip(m, skirt, field, layout, road, trimAt(layout, road, road.startJoin, true),
                  road.length() - trimAt(layout, road, road.endJoin, false));
     for (const auto& pad : layout.pads) addPad(m, skirt, pad);
     smoothNormals(m);
@@ -367,6 +357,17 @@ float groundField::farHeight(float x, float z) const {
     float u = fx - static_cast<float>(ix), v = fz - static_cast<float>(iz);
     auto at = [&](int i, int j) { return far_[static_cast<std::size_t>(j * (latticeX_ + 1) + i)]; };
     return (at(ix, iz) * (1 - u) + at(ix + 1, iz) * u) * (1 - v) + (at(ix, iz + 1) * (1 - u) + at(ix + 1, iz + 1) * u) * v;
+}
+
+bool groundField::onOtherRoad(float x, float z, int road, float along, float margin) const {
+    bool on = false;
+    forNear(x, z, 30.0f, [&](const source& s) {
+        if (on || (s.road == road && std::abs(s.along - along) < 30.0f)) return;
+        float beyond, h;
+        measure(s, x, z, beyond, h);
+        if (beyond < margin) on = true;
+    });
+    return on;
 }
 
 bool groundField::farFromRoads(float x, float z, float size) const {

@@ -50,6 +50,9 @@ public:
     /// True when no road or pad lies within reach of any point of the square of side `size`
     /// centred on (x, z): the ground there is the far field alone.
     bool farFromRoads(float x, float z, float size) const;
+    /// True when (x, z) lies on a road, or within `margin` metres of its edge, other than the
+    /// stretch of road `road` within 30 m of `along` metres along it.
+    bool onOtherRoad(float x, float z, int road, float along, float margin) const;
     /// Ground cells per side of a far-field lattice cell.
     static constexpr int kLatticeCells = 8;
     /// Lattice cells of ground beyond the world's boundary on every side.
