@@ -86,8 +86,29 @@ public:
 
     // A strip of skirt along the edge points `edge`, each sloping out along its `out` by its
     // `width` metres (the full width when none is given).
-    void side(const std::vector<Vector3>& edge, const std::vector<Vector3>& out, std::vector<float> width = {}) {
-        if (width.empty()) width.assign(edge.size(), kSkirtWidth);
+    void side(const std::vector<Vector3>& allEdge, const std::vector<Vector3>& allOut, const std::vector<float>& allWidth = {}) {
+        // along a straight, even edge the skirt needs far fewer rows than the road: keep a point
+        // only where the edge bends or its fall changes by more than a couple of centimetres, or
+        // where the skirt starts or stops
+        std::vector<Vector3> edge, out;
+        std::vector<float> width;
+        auto widthAt = [&](std::size_t i) { return allWidth.empty() ? kSkirtWidth : allWidth[i]; };
+        for (std::size_t a = 0; a < allEdge.size();) {
+            edge.push_back(allEdge[a]);
+            out.push_back(allOut[a]);
+            width.push_back(widthAt(a));
+            std::size_t b = a + 1;
+            while (b + 1 < allEdge.size() && b - a < 8 && widthAt(b + 1) == widthAt(a)) {
+                bool straight = true;
+                for (std::size_t k = a + 1; k <= b && straight; ++k) {
+                    float t = static_cast<float>(k - a) / static_cast<float>(b + 1 - a);
+                    straight = engine::distance(allEdge[k], engine::lerp(allEdge[a], allEdge[b + 1], t)) < 0.02f;
+                }
+                if (!straight) break;
+                ++b;
+            }
+            a = b;
+        }
         // inside a tight bend the feet crowd together and would fold over: narrow the skirt there
         // until its feet run on along the edge at a quarter of the edge's pace or more, each width
         // within a metre of its neighbours' so that the narrowing runs in smoothly

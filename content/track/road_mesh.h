@@ -54,7 +54,7 @@ public:
     /// stretch of road `road` within 30 m of `along` metres along it.
     bool onOtherRoad(float x, float z, int road, float along, float margin) const;
     /// Ground cells per side of a far-field lattice cell.
-    static constexpr int kLatticeCells = 8;
+    static constexpr int kLatticeCells = 4;
     /// Lattice cells of ground beyond the world's boundary on every side.
     static constexpr int kMarginCells = 2;
     /// How far below the road surface the verge lies, metres.
@@ -74,7 +74,7 @@ private:
     groundSettings settings_;
     float extent_[4] = {0, 0, 0, 0};
     float groundExtent_[4] = {0, 0, 0, 0};
-    float lattice_ = 48;                 // metres between far-field nodes
+    float lattice_ = 24;                 // metres between far-field nodes
     int latticeX_ = 0, latticeZ_ = 0;    // lattice cells along x and z
     std::vector<float> far_;             // node heights, row by row along x
 };

@@ -54,8 +54,8 @@ std::vector<sceneryPiece> placeScenery(const trackLayout& layout, const groundFi
                 continue;
             } else if (rule.kind != "tree") {
                 // a solid block stands on the lowest ground under its corners, sunk into a slope
-                // rather than overhanging it with a gap a car could drive into (though never by
-                // more than half its height)
+                // rather than overhanging it with a gap a car could drive into; a slope that would
+                // bury half of it is no place for it
                 engine::Vector3 size = engine::lerp(k.small, k.large, s);
                 engine::Quaternion q = engine::Quaternion::euler(0, yaw, 0);
                 const float centre = y;
@@ -65,7 +65,7 @@ std::vector<sceneryPiece> placeScenery(const trackLayout& layout, const groundFi
                         float g;
                         if (field.gridHeightAt(x + c.x, z + c.z, std::max(1.0f, layout.ground.cell), g)) y = std::min(y, g);
                     }
-                y = std::max(y, centre - size.y / 2);
+                if (centre - y > size.y / 2) continue;
             }
             bool crowded = std::any_of(out.begin(), out.end(), [&](const sceneryPiece& p) {
                 return horizontalDistance(p.position, {x, y, z}) < k.spacing;

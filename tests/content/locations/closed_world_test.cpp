@@ -54,8 +54,7 @@ protected:
         inner[0] = lo[0]; inner[1] = lo[1]; inner[2] = hi[0]; inner[3] = hi[1];
     }
 
-    // Height of the highest surface under (x, z) that is not part of the car: road, ground,
-    // scenery or boundary; false when there is none.
+    // Height of the highest road or ground under (x, z); false when there is none.
     bool surfaceBelow(engine::GameObject& car, float x, float z, float fromY, float& y) {
         engine::PhysicsScene* physics = engine::PhysicsScene::of(car);
         engine::BodyId self = car.getComponent<engine::Rigidbody>()->body();
@@ -65,9 +64,10 @@ protected:
             if (!hit) return false;
             engine::Collider* collider = physics->colliderOf(hit->user);
             engine::GameObject* owner = collider ? &collider->gameObject() : nullptr;
-            // the walls stand on the ground: look under them (a car inside one is caught by `inside`)
-            bool wall = owner && owner->parent() && owner->parent()->name == "boundary";
-            if (!wall) { y = hit->point.y; surfaceName = owner ? owner->name : ""; return true; }
+            // only the road and the ground count: walls and blocks of scenery stand on them (a car
+            // inside a wall is caught by the boundary check)
+            bool surface = owner && (owner->name == "road" || owner->name == "ground");
+            if (surface) { y = hit->point.y; surfaceName = owner->name; return true; }
             from = hit->point - engine::Vector3{0, 0.01f, 0};
         }
         return false;
@@ -89,6 +89,10 @@ protected:
         auto* vc = c->getComponent<engine::VehicleController>();
         for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
             frames(1);
+            if (car() != c) {  // the return to the garage has taken the car away
+                r.caught = true;
+                break;
+            }
             if (piloting && pilot.progress() >= pilotUntil) {
                 // the driver misses the bend: hands off the wheel, foot down
                 pilot.engaged = false;
