@@ -55,6 +55,13 @@ float joinedHeight(const trackLayout& layout, const roadJoin& j, float x, float 
     return y;
 }
 
+// Horizontal distance from (x, z) to pad `p`, metres; 0 on it.
+float outsidePad(const padArea& p, float x, float z) {
+    Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
+    float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
     if (j.road < 0) return false;
     const roadLine& other = layout.roads[static_cast<std::size_t>(j.road)];
@@ -78,7 +85,7 @@ public:
     Vector3 foot(const Vector3& e, const Vector3& out, float width = kSkirtWidth) const {
         Vector3 f = e + out * width;
         f.y = e.y - kSkirtDrop;
-        // but no steeper than `kSteepest`
+        // down to a little under lower ground, but no steeper than `kSteepest`
         float g;
         if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * width);
         return f;
@@ -362,9 +369,7 @@ void groundField::buildFarField() {
                 take(beyond, h);
             }
             for (const auto& p : pads_) {
-                Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-                float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-                take(std::sqrt(dx * dx + dz * dz), p.centre.y);
+                take(outsidePad(p, x, z), p.centre.y);
             }
             far_[static_cast<std::size_t>(iz * (latticeX_ + 1) + ix)] = sumW > 0 ? static_cast<float>(sumWY / sumW) : 0.0f;
         }
@@ -401,9 +406,7 @@ bool groundField::farFromRoads(float x, float z, float size) const {
         if (beyond + s.halfWidth - half < reach) far = false;
     });
     for (const auto& p : pads_) {
-        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-        float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-        if (std::sqrt(dx * dx + dz * dz) - half < reach) far = false;
+        if (outsidePad(p, x, z) - half < reach) far = false;
     }
     return far;
 }
@@ -471,9 +474,7 @@ bool groundField::heightAt(float x, float z, float& y) const {
         take(beyond, h, beyond + s.halfWidth, s.road, s.along);
     });
     for (const auto& p : pads_) {
-        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-        float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-        float out = std::sqrt(dx * dx + dz * dz);
+        float out = outsidePad(p, x, z);
         take(out, p.centre.y, out, -1, 0);
     }
     if (nearBeyond <= flat && !close.empty()) {
