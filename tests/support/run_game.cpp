@@ -1,25 +1,35 @@
 #include "support/run_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace testing_support {
 
-GameRun runGame(const std::vector<std::string>& args) {
-    GameRun r;
-    std::string outPath = makeTempDir("slipangle-run") + "/out";
-    std::string errPath = outPath + ".err";
+StartedGame startGame(const std::vector<std::string>& args, const GameLaunch& launch) {
+    StartedGame game;
+    game.runDir = makeTempDir("slipangle-run");
+    const std::string outPath = game.runDir + "/out";
+    const std::string errPath = game.runDir + "/err";
     pid_t pid = fork();
     if (pid == 0) {
         FILE* o = std::freopen(outPath.c_str(), "w", stdout);
         FILE* e = std::freopen(errPath.c_str(), "w", stderr);
         (void)o;
         (void)e;
+        if (launch.fileSizeLimit >= 0) {
+            // An ignored signal stays ignored across exec, so the write fails instead of killing.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         std::vector<char*> argv;
         std::string bin = SLIPANGLE_BINARY;
         argv.push_back(bin.data());
@@ -30,12 +40,28 @@ GameRun runGame(const std::vector<std::string>& args) {
         _exit(127);
     }
     EXPECT_GT(pid, 0) << "fork failed";
+    game.pid = pid;
+    return game;
+}
+
+std::string outputSoFar(const StartedGame& game) { return readFile(game.runDir + "/out"); }
+
+GameRun finishGame(StartedGame& game) {
+    GameRun r;
     int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = readFile(outPath);
-    r.err = readFile(errPath);
+    if (game.pid > 0 && waitpid(game.pid, &status, 0) == game.pid)
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    game.pid = -1;
+    r.out = readFile(game.runDir + "/out");
+    r.err = readFile(game.runDir + "/err");
+    std::error_code ec;
+    std::filesystem::remove_all(game.runDir, ec);
     return r;
+}
+
+GameRun runGame(const std::vector<std::string>& args, const GameLaunch& launch) {
+    StartedGame game = startGame(args, launch);
+    return finishGame(game);
 }
 
 std::string makeTempDir(const std::string& prefix) {
