@@ -167,20 +167,26 @@ TEST(DataFolderSession, ASecondGameStopsWithoutTouchingTheFolderAndTheFirstKeeps
 
 // --- A quit save that fails.
 
+enum class Breakage {
+    FullTmpfs,                  // the save's folder is a tmpfs, filled before the second run
+    FileSizeLimit,              // files of the second run may not grow to a save's size
+    ReadOnlyThenSignal,         // the tmpfs turns read-only during the run, which SIGTERM then ends
+};
+
 struct QuitSaveFailure {
     const char* name;
-    bool fullTmpfs;                // the save's folder is a tmpfs filled before the second run
-    long long fileSizeLimit = -1;  // or: files of the second run may not grow beyond this (bytes)
+    Breakage breakage;
 };
 void PrintTo(const QuitSaveFailure& q, std::ostream* os) { *os << q.name; }
 
 class FailingQuitSave : public ::testing::TestWithParam<QuitSaveFailure> {};
 
 TEST_P(FailingQuitSave, ExitsWithItsCodeAndKeepsThePreviousFileWhole) {
+    const Breakage breakage = GetParam().breakage;
     Scratch scratch;
     std::unique_ptr<ScratchMount> mount;
     std::string data = scratch.path + "/data";
-    if (GetParam().fullTmpfs) {
+    if (breakage != Breakage::FileSizeLimit) {
         mount = std::make_unique<ScratchMount>(512, false);
         if (!mount->mounted()) GTEST_SKIP() << mount->why();
         data = mount->path();
@@ -190,29 +196,45 @@ TEST_P(FailingQuitSave, ExitsWithItsCodeAndKeepsThePreviousFileWhole) {
     const std::string save = data + "/save.kx3";
     const std::string previous = testing_support::readFile(save);
     ASSERT_FALSE(previous.empty());
-    if (mount) {
-        // The backup made the same file as the save, so replacing it frees no room; then only a
-        // little room is left: enough for the start-up check, not for a save.
-        std::filesystem::remove(save + ".bak");
-        std::filesystem::create_hard_link(save, save + ".bak");
-        mount->fill(8);
+
+    const std::string log = scratch.path + "/second.log";
+    testing_support::GameRun r;
+    if (breakage == Breakage::ReadOnlyThenSignal) {
+        auto game = testing_support::startGame({"--headless", "--seconds", "1000000", "--data-dir", data, "--log", log});
+        StopOnExit stop{game};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (testing_support::readFile(log).find("Loaded scene 'Garage'") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!mount->remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
+        ASSERT_EQ(::kill(game.pid, SIGTERM), 0);
+        r = testing_support::finishGame(game);
+    } else {
+        GameLaunch launch;
+        if (breakage == Breakage::FullTmpfs) {
+            // The backup made the same file as the save, so replacing it frees no room; then only
+            // a little room is left: enough for the start-up check, not for a save.
+            std::filesystem::remove(save + ".bak");
+            std::filesystem::create_hard_link(save, save + ".bak");
+            mount->fill(8);
+        } else {
+            launch.fileSizeLimit = 16 * 1024;
+        }
+        r = testing_support::runGame({"--headless", "--seconds", "6", "--data-dir", data, "--log", log}, launch);
     }
-    GameLaunch launch;
-    launch.fileSizeLimit = GetParam().fileSizeLimit;
-    auto r = testing_support::runGame(
-        {"--headless", "--seconds", "6", "--data-dir", data, "--log", scratch.path + "/second.log"}, launch);
     EXPECT_EQ(r.exitCode, kNotSaved) << r.err;
-    EXPECT_EQ(lineCount(r.err), 1) << r.err;
+    EXPECT_EQ(lineCount(r.err), 1) << r.err;  // and never "progress saved"
     EXPECT_EQ(r.err.rfind("slipangle: progress not saved: ", 0), 0u) << r.err;
     EXPECT_EQ(testing_support::readFile(save), previous);
     EXPECT_FALSE(exists(save + ".tmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailingQuitSave,
-                         ::testing::Values(QuitSaveFailure{"FullFileSystem", true},
+                         ::testing::Values(QuitSaveFailure{"FullFileSystem", Breakage::FullTmpfs},
                                            // Where no tmpfs can be mounted, the same failing write
-                                           // comes from a file-size limit below the save's size.
-                                           QuitSaveFailure{"FileSizeLimit", false, 16 * 1024}),
+                                           // comes from a file-size limit.
+                                           QuitSaveFailure{"FileSizeLimit", Breakage::FileSizeLimit},
+                                           QuitSaveFailure{"ReadOnlyThenSignal", Breakage::ReadOnlyThenSignal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,11 @@ ScratchMount::~ScratchMount() {
     std::filesystem::remove_all(path_, ec);
 }
 
+bool ScratchMount::remountReadOnly() const {
+    return mounted_ && ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                               nullptr) == 0;
+}
+
 void ScratchMount::fill(std::size_t leaveKiB) const {
     const std::string filler = path_ + "/filler";
     int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -23,6 +23,9 @@ public:
     /// The mounted folder.
     const std::string& path() const { return path_; }
 
+    /// Makes the mounted file system read-only; false when the machine refuses.
+    bool remountReadOnly() const;
+
     /// Writes a filler file until the file system is full, then gives back `leaveKiB` kibibytes.
     void fill(std::size_t leaveKiB) const;
 
