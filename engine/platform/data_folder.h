@@ -1,5 +1,6 @@
 // The application's persistent data folder and the file operations the save store needs: whole-file
-// read and write, existence, removal, atomic rename, durable replacement and hard-link backups.
+// read and write, existence, removal, atomic rename, durable replacement, hard-link backups and a
+// check that the folder takes writes.
 // Files are addressed by plain names inside the folder; a name holding a path separator or ".." is
 // refused, so no caller can reach outside the folder.
 #pragma once

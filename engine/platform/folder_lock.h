@@ -18,9 +18,13 @@ public:
     /// be opened or locked.
     static std::optional<FolderLock> tryClaim(const DataFolder& folder, std::string_view name);
 
+    /// Takes over the claim of `other`, which then holds nothing.
     FolderLock(FolderLock&& other) noexcept;
+    /// Releases this claim and takes over the claim of `other`.
     FolderLock& operator=(FolderLock&& other) noexcept;
+    /// A claim has one holder.
     FolderLock(const FolderLock&) = delete;
+    /// A claim has one holder.
     FolderLock& operator=(const FolderLock&) = delete;
     /// Releases the claim.
     ~FolderLock();
