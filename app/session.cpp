@@ -4,15 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "engine/backend/headless/exit_codes.h"
 #include "engine/backend/headless/frame_loop.h"
 #include "engine/backend/headless/script.h"
 #include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
 #include "engine/platform/cultures.h"
-#include "engine/platform/data_folder.h"
 #include "engine/platform/local_ad_network.h"
+#include "app/data_folder_claim.h"
 #include "app/script_commands.h"
 #include "content/game_content.h"
 
@@ -25,16 +27,17 @@ struct FileCloser {
 }  // namespace
 
 int runSession(const Options& options) {
+    // Held until the session returns; the kernel drops it if the process dies.
+    std::optional<engine::FolderLock> dataFolderLock;
+    if (int code = claimDataFolder(options.dataDir, dataFolderLock)) return code;
     std::unique_ptr<std::FILE, FileCloser> logFile;
     if (!options.logPath.empty()) {
         logFile.reset(std::fopen(options.logPath.c_str(), "w"));
         if (!logFile) {
             std::fprintf(stderr, "slipangle: cannot open log file '%s'\n", options.logPath.c_str());
-            return 2;
+            return engine::kExitBadCommandLine;
         }
     }
-    // The save file lives here; set before the game state can wake and read it.
-    if (!options.dataDir.empty()) engine::DataFolder::setPersistentRoot(options.dataDir);
     engine::Engine eng;
     eng.log().setCapture(false);
     eng.log().setSink(logFile ? logFile.get() : stderr);
@@ -55,7 +58,7 @@ int runSession(const Options& options) {
                               : std::filesystem::is_directory(options.scriptPath, ec) ? "it is a folder"
                                                                                       : "it cannot be read";
             std::fprintf(stderr, "slipangle: script error: cannot read script '%s': %s\n", options.scriptPath.c_str(), why);
-            return 3;
+            return engine::kExitScriptFailed;
         }
         script = std::make_unique<engine::ScriptRunner>();
         addScriptCommands(*script);
@@ -63,7 +66,7 @@ int runSession(const Options& options) {
             script->load(text.str(), options.scriptPath);
         } catch (const engine::ScriptError& e) {
             std::fprintf(stderr, "slipangle: script error: %s\n", e.what());
-            return 3;
+            return engine::kExitScriptFailed;
         }
     }
     eng.service<engine::LocalAdNetwork>().setMode(*engine::parseAdNetworkMode(options.adsMode));

@@ -318,11 +318,11 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
         window = std::make_unique<GameWindow>(engine, options.window);
     } catch (const WindowError& e) {
         std::fprintf(stderr, "slipangle: %s\n", e.what());
-        return 4;
+        return kExitNoWindow;
     }
     using Clock = std::chrono::steady_clock;
     engine.loadSceneNow(0);
-    int code = 0;
+    int code = kExitOk;
     bool screenshotTaken = options.screenshotPath.empty();
     Clock::time_point last = Clock::now();
     bool firstFrame = true;
@@ -352,11 +352,11 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
         }
     }
     // A screenshot asked for right before the end (a script's last lines) still gets its frame.
-    if (code == 0 && window->pendingScreenshots()) window->frame(0);
-    engine.applicationQuit();
-    if (code == 0 && !window->failedScreenshots().empty()) {
+    if (code == kExitOk && window->pendingScreenshots()) window->frame(0);
+    if (!quitApplication(engine)) return kExitNotSaved;
+    if (code == kExitOk && !window->failedScreenshots().empty()) {
         for (const std::string& p : window->failedScreenshots()) std::fprintf(stderr, "slipangle: cannot write screenshot '%s'\n", p.c_str());
-        code = 5;
+        code = kExitScreenshotFailed;
     }
     if (int sig = quitSignals.caught()) return signalExitCode(sig);
     return code;

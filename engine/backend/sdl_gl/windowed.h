@@ -104,8 +104,9 @@ struct WindowOptions {
 };
 
 /// Runs the game in a window from build index 0 until the window is closed, the script quits or
-/// `run.seconds` of game time have passed. Returns 0, 3 when the script fails, 4 when no window
-/// can be opened and 5 when a screenshot could not be written (messages on standard error).
+/// `run.seconds` of game time have passed. Returns kExitOk, kExitScriptFailed, kExitNoWindow,
+/// kExitScreenshotFailed, or kExitNotSaved when the quit callbacks failed to keep the progress
+/// (messages on standard error).
 int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* script);
 
 /// Asks the open window to save its next frame to `path`; false when no window is open.
