@@ -104,7 +104,7 @@ TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     testing_support::writeFile(dir + "/script.txt", "wait 10\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
                                                          "screenshot " + b + "\nquit\n");
     auto r = testing_support::runGame({"--data-dir", dir + "/data", "--script", dir + "/script.txt", "--seconds", "60"},
-                                      {{"SDL_AUDIODRIVER", "dummy"}});
+                                      std::vector<testing_support::EnvChange>{{"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string first = testing_support::readFile(a), second = testing_support::readFile(b);
     ASSERT_FALSE(first.empty());

@@ -20,6 +20,10 @@ GameRun runGame(const std::vector<std::string>& args, const GameLaunch& launch) 
     return finishGame(game);
 }
 
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env) {
+    return runGame(args, GameLaunch{env});
+}
+
 RunningGame startGame(const std::vector<std::string>& args, const GameLaunch& launch) {
     RunningGame g;
     g.dir = makeTempDir("slipangle-run");

@@ -37,6 +37,8 @@ struct RunningGame {
 
 /// Runs build/slipangle with `args` to its end; fails the test when it cannot be started.
 GameRun runGame(const std::vector<std::string>& args, const GameLaunch& launch = {});
+/// The same with only the environment changed by `env`.
+GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChange>& env);
 
 /// Starts build/slipangle with `args` and returns at once; fails the test when it cannot start.
 RunningGame startGame(const std::vector<std::string>& args, const GameLaunch& launch = {});

@@ -27,7 +27,7 @@ std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet)
     for (int run = 0; run < 2; ++run) {
         auto r = testing_support::runGame({"--headless", "--seconds", "5.2", "--data-dir", dir + "/data", "--script",
                                            dir + "/script.txt"},
-                                          testing_support::GameLaunch{env});
+                                          env);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         wallet = r.out;
         engine::DataFolder folder(dir + "/data");
