@@ -36,6 +36,10 @@ float playerSpring(const std::string& carKey, game::tuningSliderIndex slider) {
 
 class DamagedStartTest;
 
+// Reads one key of save.kx3 in the row's folder (the test fails when it does not read).
+template <typename T>
+T mainValue(const DamagedStartTest& t, const std::string& key);
+
 /// One damaged start-up: what is done to the folder (holding the player's save.kx3 and its good
 /// save.kx3.bak) before the game starts, and what the row must show after the start and one save
 /// besides the checks every row makes.
@@ -43,6 +47,9 @@ struct damagedStart {
     std::string name;                              ///< the row's name: letters, digits and '_'
     std::function<void(DamagedStartTest&)> damage; ///< spoils the folder
     std::function<void(DamagedStartTest&)> check;  ///< the row's own checks; may be empty
+    /// False when the damage leaves some of the progress in neither file (the backup spoilt too),
+    /// so only the row's own checks apply to it.
+    bool progressSomewhere = true;
 };
 
 /// How a start-up went, from its log and the files it left.
@@ -105,12 +112,25 @@ public:
         out.damageInBackup = !damaged.empty() && engine::DataFolder(dataDir).read("save.kx3.bak") == damaged;
         eng().applicationPause(true);
         out.restoredWhole = eng().log().contains("restored from its backup");
-        out.memberFallback = eng().log().contains("took it from") || eng().log().contains("keeps its default") ||
-                             eng().log().contains("filled from the factory records");
+        out.memberFallback = eng().log().contains("took '") || eng().log().contains("keeps its default") ||
+                             eng().log().contains("entries kept");
         out.fileProblem = progressProblem("save.kx3");
         out.backupProblem = progressProblem("save.kx3.bak");
         return out;
     }
+
+    /// Rewrites save.kx3 with the front spring of `car` not a number.
+    void spoilSpringEntry(const std::string& car) {
+        auto table = mainValue<OrderedMap<float>>(*this, "frontSuspensionsSpring_Data");
+        std::string text = "{";
+        for (std::size_t i = 0; i < table.size(); ++i)
+            text += (i ? "," : "") + game::quoteSaveString(table.keyAt(i)) + ":" +
+                    (table.keyAt(i) == car ? std::string("oops") : game::formatSaveFloat(table.valueAt(i)));
+        save_patch::setValueText(dataDir, "frontSuspensionsSpring_Data", text + "}");
+    }
+
+    /// True when a line of the developer log holds `text`.
+    bool logged(const std::string& text) const { return engine_->log().contains(text); }
 
     /// After the start-up: the garage is open; then the map page, and a timed run on FUJI MOUNT
     /// from START to its finish panel. No handler on the way may have failed.
@@ -151,7 +171,6 @@ public:
     }
 };
 
-// Reads one key of save.kx3 (the test fails when it does not read).
 template <typename T>
 T mainValue(const DamagedStartTest& t, const std::string& key) {
     return game::SaveStore(engine::DataFolder(t.dataDir), "save.kx3", std::string(engine::savePassword())).load<T>(key);
@@ -173,26 +192,29 @@ const damagedStart kRows[] = {
      },
      [](DamagedStartTest& t) { EXPECT_EQ(mainValue<std::int32_t>(t, "wallet"), kWallet); }},
     {"OneBadEntryInAPerCarTable",
+     [](DamagedStartTest& t) { t.spoilSpringEntry("kanjo"); },
      [](DamagedStartTest& t) {
-         auto table = mainValue<OrderedMap<float>>(t, "frontSuspensionsSpring_Data");
-         std::string text = "{";
-         for (std::size_t i = 0; i < table.size(); ++i)
-             text += (i ? "," : "") + game::quoteSaveString(table.keyAt(i)) + ":" +
-                     (table.keyAt(i) == "kanjo" ? std::string("oops") : game::formatSaveValue(game::SaveValue(table.valueAt(i))));
-         save_patch::setValueText(t.dataDir, "frontSuspensionsSpring_Data", text + "}");
-         // The backup holds no table at all, so the bad entry has only its factory record left.
+         EXPECT_EQ(t.progressProblem("save.kx3"), "");
+         EXPECT_TRUE(t.logged("97 entries kept, 1 taken from"));
+     }},
+    {"OneBadEntryAndNoTableInTheBackup",
+     [](DamagedStartTest& t) {
+         t.spoilSpringEntry("kanjo");
          save_patch::dropKey(t.dataDir, "frontSuspensionsSpring_Data", "save.kx3.bak");
      },
      [](DamagedStartTest& t) {
          auto table = mainValue<OrderedMap<float>>(t, "frontSuspensionsSpring_Data");
          ASSERT_EQ(table.size(), 98u);
-         for (std::size_t i = 0; i < table.size(); ++i)
+         for (std::size_t i = 0; i < table.size(); ++i) {
              if (table.keyAt(i) != "kanjo") {
                  EXPECT_EQ(table.valueAt(i), playerSpring(table.keyAt(i), game::kFrontSpringSlider)) << table.keyAt(i);
              }
-         EXPECT_NE(table.at("kanjo"), playerSpring("kanjo", game::kFrontSpringSlider));  // its factory value
-     }},
-    {"OneBadEntryWithTheBackupsTable",
+         }
+         EXPECT_TRUE(t.logged("97 entries kept, 0 taken from"));
+         EXPECT_TRUE(t.logged("1 from the defaults"));  // kanjo's factory record
+     },
+     /*progressSomewhere=*/false},
+    {"PerCarTableOfOneBadEntry",
      [](DamagedStartTest& t) { save_patch::setValueText(t.dataDir, "rearSuspensionsSpring_Data", "{\"kanjo\":oops}"); },
      [](DamagedStartTest& t) { EXPECT_EQ(t.progressProblem("save.kx3"), ""); }},
     {"ExtraMemberNameBesideValue",
@@ -224,8 +246,10 @@ class DamagedStart : public DamagedStartTest, public ::testing::WithParamInterfa
 TEST_P(DamagedStart, KeepsTheProgressAndPlays) {
     const damagedStart& row = GetParam();
     const startOutcome out = startAndSave(row);
-    EXPECT_TRUE(out.fileProblem.empty() || out.backupProblem.empty())
-        << "save.kx3: " << out.fileProblem << "; save.kx3.bak: " << out.backupProblem;
+    if (row.progressSomewhere) {
+        EXPECT_TRUE(out.fileProblem.empty() || out.backupProblem.empty())
+            << "save.kx3: " << out.fileProblem << "; save.kx3.bak: " << out.backupProblem;
+    }
     if (row.check) row.check(*this);
     walkGarageMapAndTimedRun();
 }
