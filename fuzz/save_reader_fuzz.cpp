@@ -1,12 +1,14 @@
 // Fuzz target of the save reader. An input is taken as a decrypted save text and, when long enough,
 // also as the bytes of a save file under the test password (the seeds in tests/data/save_corpus are
 // both). Besides never crashing, the reader must keep two promises: a text it accepts, written back
-// by the store, reads to the same members; and a value it reads as an exact type (integers,
+// by the store, reads to the same members (less those that did not read); a table read entry by
+// entry is whole exactly when its strict read succeeds; and a value it reads as an exact type (integers,
 // booleans, texts and tables of them) is written and read back unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state/save_cipher.h"
 #include "game/state/save_document.h"
@@ -39,6 +41,24 @@ void probeAny(const std::string& valueText) {
     }
 }
 
+// A table read entry by entry agrees with the strict read: whole exactly when the strict read
+// succeeds, and then with the same entries.
+template <typename V>
+void probeTable(const std::string& valueText) {
+    game::SaveTableRead<V> entries;
+    try {
+        entries = game::readSaveTable<V>(valueText);
+    } catch (const game::SaveValueError&) {
+        return;
+    }
+    try {
+        const auto strict = game::readSaveValue<game::OrderedMap<V>>(valueText);
+        check(entries.whole() && entries.entries.size() == strict.size());
+    } catch (const game::SaveValueError&) {
+        check(!entries.whole());
+    }
+}
+
 void probeText(std::string_view text) {
     game::SaveDocument doc;
     try {
@@ -46,11 +66,16 @@ void probeText(std::string_view text) {
     } catch (const game::SaveUnreadableError&) {
         return;
     }
+    // Members that do not read are left out of the text written back; every other one survives.
+    std::vector<game::SaveMember> whole;
+    for (const auto& m : doc.members())
+        if (m.problem.empty()) whole.push_back(m);
     auto again = game::readSaveMembers(doc.text());
-    check(again.size() == doc.members().size());
+    check(again.size() == whole.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         const auto& a = again[i];
-        const auto& b = doc.members()[i];
+        const auto& b = whole[i];
+        check(a.problem.empty());
         check(a.key == b.key && a.typeTag == b.typeTag && a.valueText == b.valueText);
         check(game::readSaveValue<std::string>(game::quoteSaveString(b.key)) == b.key);
         probeExact<std::int32_t>(b.valueText);
@@ -66,6 +91,8 @@ void probeText(std::string_view text) {
         probeAny<game::OrderedMap<float>>(b.valueText);
         probeAny<game::OrderedMap<engine::Vector3>>(b.valueText);
         probeAny<game::OrderedMap<engine::Quaternion>>(b.valueText);
+        probeTable<float>(b.valueText);
+        probeTable<std::string>(b.valueText);
     }
 }
 

@@ -133,7 +133,8 @@ public:
     bool logged(const std::string& text) const { return engine_->log().contains(text); }
 
     /// After the start-up: the garage is open; then the map page, and a timed run on FUJI MOUNT
-    /// from START to its finish panel. No handler on the way may have failed.
+    /// from START to its finish panel. No handler on the way may have failed, and no log line
+    /// may hold the save password.
     void walkGarageMapAndTimedRun() {
         ASSERT_EQ(scene(), "Garage");
         tap("navigation_bar(map_selection_panel)");
@@ -142,7 +143,11 @@ public:
         enterRun("FUJI MOUNT", "config_1");
         crossStartAndFinish();
         EXPECT_TRUE(shown("finish_panel"));
-        for (const std::string& line : eng().log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+        const std::string password(engine::savePassword());
+        for (const std::string& line : eng().log().lines()) {
+            EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+            EXPECT_EQ(line.find(password), std::string::npos) << line;
+        }
     }
 
     /// The player's save as the game leaves it after two pauses (so its backup holds the same
