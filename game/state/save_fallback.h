@@ -111,10 +111,11 @@ bool SaveFallbackReader::loadTable(const std::string& key, OrderedMap<V>& table,
         noDefaults = e.what();
     }
 
-    // The backup's order first (the order of a player's table), then the defaults', then what
-    // only the file has.
+    // The backup's order first (the order of a player's table), then the defaults'. An entry only
+    // the damaged file knows (a key the damage changed, as likely as not) is dropped, unless there
+    // is nothing to tell the known keys by.
     OrderedMap<V> merged;
-    int fromFile = 0, fromBackup = 0, fromDefaults = 0;
+    int fromFile = 0, fromBackup = 0, fromDefaults = 0, dropped = 0;
     auto add = [&](const std::string& k) {
         if (merged.contains(k)) return;
         if (main.entries.contains(k)) {
@@ -131,11 +132,16 @@ bool SaveFallbackReader::loadTable(const std::string& key, OrderedMap<V>& table,
     for (const auto& entry : backup.entries) add(entry.first);
     if (fallback)
         for (const auto& entry : *fallback) add(entry.first);
-    for (const auto& entry : main.entries) add(entry.first);
+    const bool known = !backup.entries.empty() || (fallback && !fallback->empty());
+    for (const auto& entry : main.entries) {
+        if (!known) add(entry.first);
+        else if (!merged.contains(entry.first)) ++dropped;
+    }
 
     std::string line = why + "; " + std::to_string(fromFile) + " entries kept, " + std::to_string(fromBackup) +
                        " taken from '" + store_.path(SaveCopy::Backup).string() + "', " + std::to_string(fromDefaults) +
                        " from the defaults";
+    if (dropped > 0) line += ", " + std::to_string(dropped) + " unknown entries dropped";
     if (!noDefaults.empty()) line += " (no defaults: " + noDefaults + ")";
     if (merged.empty()) {
         log(line + "; '" + key + "' keeps its default");

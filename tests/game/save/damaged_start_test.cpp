@@ -287,6 +287,8 @@ TEST_F(DamagedStartTest, HundredSingleBitFlipsKeepTheProgress) {
         damageInBackup += out.damageInBackup;
         lost += !out.fileProblem.empty() && !out.backupProblem.empty();
         bothWhole += out.fileProblem.empty() && out.backupProblem.empty();
+        if (!out.fileProblem.empty() || !out.backupProblem.empty())
+            std::printf("%s: save.kx3: %s; save.kx3.bak: %s\n", row.name.c_str(), out.fileProblem.c_str(), out.backupProblem.c_str());
         EXPECT_TRUE(out.fileProblem.empty() || out.backupProblem.empty())
             << "save.kx3: " << out.fileProblem << "; save.kx3.bak: " << out.backupProblem;
         walkGarageMapAndTimedRun();
