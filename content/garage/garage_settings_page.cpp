@@ -3,6 +3,7 @@
 #include "content/garage/garage_pages.h"
 #include "engine/ui/option_selector.h"
 #include "game/garage/settings_panel_core.h"
+#include "game/state/setting_choices.h"
 
 namespace content {
 
@@ -112,23 +113,27 @@ void buildBaseSettings(engine::GameObject& tab, garage_ui& ui, game::settings_pa
     rowCaption(tab, "resolutionCaption", y, "RESOLUTION");
     engine::GameObject* selectorObject = uiObject(tab, "screenPercentResSelector", {480, y, 400, 64});
     auto* selector = selectorObject->addComponent<engine::OptionSelector>();
-    for (int p = 30; p <= 100; p += 10) selector->options.push_back(std::to_string(p) + "%");
+    for (int p = game::kResolutionPercentMin; p <= game::kResolutionPercentMax; p += game::kResolutionPercentStep)
+        selector->options.push_back(std::to_string(p) + "%");
     engine::Ref<game::settings_panel_core> applierRef(&applier);
     selector->onValueChanged.addPersistentListener(bindingName("settings_panel_core", "setScreenResolution"),
-                                                   [applierRef](int index) { applierRef->setScreenResolution(30 + 10 * index); });
+                                                   [applierRef](int index) {
+        applierRef->setScreenResolution(game::kResolutionPercentMin + game::kResolutionPercentStep * index);
+    });
     applier.screenPercentResSelector = selector;
     engine::Ref<engine::OptionSelector> sel(selector);
     uiButton(tab, "screenPercentResSelector.previous()", {400, y, 70, 64}, "<", "OptionSelector.previous()", [sel] { sel->previous(); });
     uiButton(tab, "screenPercentResSelector.next()", {890, y, 70, 64}, ">", "OptionSelector.next()", [sel] { sel->next(); });
     y -= 76;
     rowCaption(tab, "volumeCaption", y, "VOLUME");
-    engine::Slider* volume = uiSlider(tab, "VolumeSlider", {400, y + 17, 560, 30}, 0, 1, 1);
+    engine::Slider* volume = uiSlider(tab, "VolumeSlider", {400, y + 17, 560, 30}, game::kVolumeMin, game::kVolumeMax, game::kDefaultVolume);
     volume->onValueChanged.addPersistentListener(bindingName("garage_ui", "setGeneralVolume"),
                                                  std::function<void()>([screen] { screen->setGeneralVolume(); }));
     ui.VolumeSlider = volume;
     y -= 76;
     rowCaption(tab, "tiltCaption", y, "TILT SENSITIVITY");
-    engine::Slider* tilt = uiSlider(tab, "gyroSensetiveSlider", {400, y + 17, 560, 30}, 0.5f, 3, 1.35f);
+    engine::Slider* tilt = uiSlider(tab, "gyroSensetiveSlider", {400, y + 17, 560, 30}, game::kTiltSensitivityMin,
+                                   game::kTiltSensitivityMax, game::kDefaultTiltSensitivity);
     tilt->onValueChanged.addPersistentListener(bindingName("garage_ui", "setGyroSensetive"),
                                                std::function<void()>([screen] { screen->setGyroSensetive(); }));
     ui.gyroSensetiveSlider = tilt;

@@ -131,8 +131,10 @@ public:
     // Time -----------------------------------------------------------------------------
     float deltaTime = 0;            ///< scaled seconds of the frame (fixed step inside fixedUpdate)
     float unscaledDeltaTime = 0;    ///< unscaled seconds of the frame
-    float time = 0;                 ///< scaled seconds since start
-    float unscaledTime = 0;         ///< unscaled seconds since start
+    // The clocks are sums of a frame time per frame: in single precision they would run ahead or
+    // behind by seconds within an hour (a 32-bit float near 1800 has steps of 0.000122 s).
+    double time = 0;                ///< scaled seconds since start
+    double unscaledTime = 0;        ///< unscaled seconds since start
     float timeScale = 1;            ///< global time scale
     float fixedDeltaTime = 0.02f;   ///< physics step, seconds
     float maxFrameTime = 1.0f / 3;  ///< frame time cap, seconds

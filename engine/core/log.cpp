@@ -5,7 +5,7 @@
 namespace engine {
 
 void Log::write(const std::string& line) {
-    float t = Engine::exists() ? Engine::current().unscaledTime : 0.0f;
+    double t = Engine::exists() ? Engine::current().unscaledTime : 0.0;
     std::string full = fmt::format("[{:8.3f}] {}", t, line);
     if (sink_) {
         std::fputs(full.c_str(), sink_);

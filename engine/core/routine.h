@@ -13,7 +13,7 @@ namespace engine {
 class Routine {
 public:
     struct promise_type {
-        float waitSeconds = 0;      ///< scaled seconds left before the next resume
+        double waitSeconds = 0;     ///< scaled seconds left before the next resume (counted down in double precision)
         bool waitFrame = false;     ///< resume at the next step regardless of time
         std::exception_ptr error;   ///< exception thrown inside the routine
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -8,9 +8,9 @@ struct Time {
     static float deltaTime();
     /// Seconds of the current frame, unscaled.
     static float unscaledDeltaTime();
-    /// Scaled seconds since the engine started.
+    /// Scaled seconds since the engine started (the engine keeps it in double precision).
     static float time();
-    /// Unscaled seconds since the engine started.
+    /// Unscaled seconds since the engine started (the engine keeps it in double precision).
     static float unscaledTime();
     /// Global time scale (0 stops fixed steps and scaled time, not updates or UI events).
     static float timeScale();

@@ -12,6 +12,7 @@ constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * 3.14159265358979323846f);
 constexpr float kStandstill = 0.5f;        // m/s of forward speed that counts as standing
 constexpr float kReverseHold = 0.25f;      // seconds a pedal is held at a standstill to change direction
 constexpr float kRestDelay = 0.5f;         // seconds of stillness before the car rests
+constexpr float kCrawl = 1.0f / 3.6f;      // m/s (1 km/h) below which a car without throttle is held
 constexpr float kSteerDegreesPerSecond = 90.0f;
 }  // namespace
 
@@ -56,7 +57,10 @@ float Vehicle::autoFinalDrive() const {
     float topRatio = gearbox.ratios.empty() ? 1.0f : gearbox.ratios.back();
     float wheelAtRedline = engine_.maxRpm() / kRadPerSecondToRpm * radius;  // m/s per unit ratio
     float ratio = top > 0 ? wheelAtRedline / (1.05f * top * topRatio) : 4.5f;
-    return std::clamp(ratio, 2.5f, 4.5f);
+    // The floor sits below what the strongest engines need (about 2.1 for 1100 hp on small wheels):
+    // a floor above it would stop such a car on its top gear's redline short of its drag speed, so
+    // that more power no longer bought more top speed.
+    return std::clamp(ratio, 1.5f, 4.5f);
 }
 
 void Vehicle::setAtRest(bool rest) {
@@ -171,6 +175,14 @@ void Vehicle::updateRest(float dt) {
     }
 }
 
+void Vehicle::updateHold(const Vector3& planeVelocity) {
+    // The hold comes on only below a crawl, so a car rolling or sliding at speed with the throttle
+    // closed (a coast, a handbrake turn) keeps its wheels free; it goes the moment the throttle of
+    // the car's direction is pressed, and brake held at a standstill still engages reverse.
+    if (throttle() > 0.01f) holding_ = false;
+    else if (planeVelocity.length() < kCrawl) holding_ = true;
+}
+
 void Vehicle::beforePhysicsStep(float dt) {
     // The chassis may have been removed from under the model (its rigid body went): do nothing.
     if (!world_.contains(chassis_)) return;
@@ -194,6 +206,7 @@ void Vehicle::beforePhysicsStep(float dt) {
     Vector3 horizontal = s.linearVelocity - s.rotation * Vector3{0, 1, 0} * dot(s.linearVelocity, s.rotation * Vector3{0, 1, 0});
     standing_ = horizontal.length() < kStandstill && !(throttle() > 0.01f);
     updateDirection(dt);
+    updateHold(horizontal);
     float roadRpm = forwardSpeed_ / std::max(wheelSettings(RearLeft).radius, 0.05f) * gearbox.totalRatio() *
                     kRadPerSecondToRpm;
     float wheelRpm =

@@ -16,7 +16,9 @@
 // rests at its target position whatever the rate; a stiff, critically damped bump stop ends the
 // travel; while the car stands without throttle its dampers work at critical damping, so it
 // settles in a second or two; the standing car then rests (the body sleeps) until a pedal, a
-// collision or setAtRest(false) wakes it. The engine's inertia turns with the driven wheels in
+// collision or setAtRest(false) wakes it. A car below a crawl with no throttle is held by its
+// brakes, its tyres sticking to the road up to their peak grip, so it waits on a slope until the
+// driver gives gas or engages reverse. The engine's inertia turns with the driven wheels in
 // gear; pulling the handbrake opens the clutch. Drive is cut while the gearbox shifts; brake held
 // at a standstill engages reverse, where the pedals swap roles.
 //
@@ -118,6 +120,9 @@ public:
     void shiftDown() { gearbox.shiftDown(); }
     /// True while the standing car rests and the model does no physics work.
     bool atRest() const { return atRest_; }
+    /// True while the brakes hold the car at a standstill: it came below a crawl with no throttle,
+    /// and it stays held until the throttle of its direction is pressed.
+    bool holding() const { return holding_; }
     /// Setting false wakes the car so it settles again (after its wheels changed); true rests it now.
     void setAtRest(bool rest);
     /// The engine curve built from settings.horsePower and settings.torque.
@@ -135,7 +140,7 @@ public:
     /// Weight the wheel's spring carries at rest (kg), from the body's mass and centre of mass.
     float sprungMass(int wheel) const;
     /// The final drive chosen when settings.finalDrive is 0: top gear reaches the redline a little
-    /// above the speed where air drag eats all the power, kept within 2.5 .. 4.5.
+    /// above the speed where air drag eats all the power, kept within 1.5 .. 4.5.
     float autoFinalDrive() const;
 
     void beforePhysicsStep(float dt) override;
@@ -151,7 +156,7 @@ private:
     float engineBuiltFrom_[3] = {-1, -1, -1};
     float speed_ = 0, forwardSpeed_ = 0, rpm_ = 0;
     float restTimer_ = 0, reverseTimer_ = 0;
-    bool atRest_ = false, standing_ = false;
+    bool atRest_ = false, standing_ = false, holding_ = false;
     std::array<float, 4> sprung_{};
     std::uint64_t substepCount_ = 0;
 
@@ -161,6 +166,7 @@ private:
     void updateSteering(float dt);
     void updateDirection(float dt);
     void updateRest(float dt);
+    void updateHold(const Vector3& planeVelocity);
     float throttle() const;
     float brakePedal() const;
     float drivenWheelSpeed() const;

@@ -15,6 +15,9 @@
 // simple suspension sits at hub height, which keeps the body's roll moderate at the soft end of
 // the tuning range.
 //
+// A car held at a standstill (no throttle, below a crawl) has the service brake on every wheel and,
+// standing on all four, tyres that stick to the road up to their peak grip (see stick below).
+//
 // With the automatic gearbox a traction control trims the drive of each gripping wheel so that
 // it runs at its forward curve's peak instead of spinning up onto the lower grip of a sliding
 // tyre (see limitWheelSpin); a car already sliding sideways keeps its full power.
@@ -32,6 +35,8 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 constexpr float kLaunchFractionOfPeakPower = 0.6f;
 // How fast a free-revving engine (neutral, clutch open) follows the throttle, rpm per second.
 constexpr float kFreeRevUp = 9000.0f, kFreeRevDown = 5000.0f;
+// Contact speed (m/s) below which a held wheel sticks to the road; faster, it slides on its curve.
+constexpr float kStickSpeed = 1.0f / 3.6f;
 // Least rate of the bump stop at the end of the travel, N/m.
 constexpr float kBumpStopRate = 200000.0f;
 
@@ -192,10 +197,41 @@ void Vehicle::physicsSubstep(float h) {
                                                           : std::clamp(settings.rearTorqueShare, 0.0f, 1.0f);
     drive[FrontLeft] = drive[FrontRight] = 0.5f * (1.0f - rearShare) * axleTorque;
     drive[RearLeft] = drive[RearRight] = 0.5f * rearShare * axleTorque;
-    const float brake = brakePedal() * std::max(settings.brakeTorque, 0.0f);
+    const float serviceBrake = std::max(settings.brakeTorque, 0.0f);
+    const float brake = brakePedal() * serviceBrake;
     const float handbrake = handbrakeInput * std::max(settings.handbrakeTorque, 0.0f);
     const bool tractionControl = settings.automaticGear && engaged && thr > 0.01f;
 
+    // A held wheel at a standstill sticks to the road: the impulses that keep its contact still
+    // through this substep, the pull of gravity along the road included (otherwise every substep
+    // would let the car slip by g h^2 down a slope), limited by the tyre's peak grip in both
+    // directions and, along the wheel, by what the brake can hold. Past those limits it slides.
+    auto stick = [&](const Contact& k, const WheelSettings& ws, const Vector3& f, const Vector3& r,
+                     const Vector3& at, float radius, float brakeTorque) {
+        auto stop = [&](const Vector3& dir, const Vector3& p) {
+            return -(dot(velocityAt(p) - k.groundVelocity, dir) + dot(g, dir) * h) * effectiveMass(dir, p);
+        };
+        float side = stop(r, at), along = stop(f, k.point);
+        float maxSide = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
+        float maxAlong = std::min(std::max(ws.forwardFriction.extremumValue, 1e-3f) * k.force * h,
+                                  brakeTorque * h / radius);
+        if (!(maxSide > 0) || !(maxAlong > 0)) return;
+        float use = std::hypot(side / maxSide, along / maxAlong);
+        if (use > 1) {
+            side /= use;
+            along /= use;
+        }
+        push(r * side, at);
+        push(f * along, k.point);
+        if (k.groundDynamic) {
+            world_.applyImpulse(k.ground, -(r * side), at);
+            world_.applyImpulse(k.ground, -(f * along), k.point);
+        }
+    };
+
+    // Sticking is for a car standing on its four wheels; one still coming down onto the road (a
+    // drop at the spawn, a landing) meets it with locked wheels that slide on their curves.
+    const bool allDown = std::all_of(c.begin(), c.end(), [](const Contact& k) { return k.hit; });
     // Tyres, one wheel after another. Each axle's left and right wheels take turns going first, so
     // the order of the impulses does not steer a car running straight.
     ++substepCount_;
@@ -211,7 +247,8 @@ void Vehicle::physicsSubstep(float h) {
         const float inertia = std::max(0.5f * ws.mass * radius * radius, 0.05f) +
                               (engaged ? share * std::max(settings.engineInertia, 0.0f) * ratio * ratio : 0.0f);
         float& omega = st.angularVelocity;
-        st.brakeTorque = brake + (i >= RearLeft ? handbrake : 0.0f);
+        // The hold at a standstill is the service brake at full torque on every wheel.
+        st.brakeTorque = (holding_ ? std::max(brake, serviceBrake) : brake) + (i >= RearLeft ? handbrake : 0.0f);
         st.grounded = k.hit;
         st.compression = k.hit ? k.compression : 0.0f;
         if (!k.hit) {
@@ -238,23 +275,27 @@ void Vehicle::physicsSubstep(float h) {
         float vf = dot(rel, f), vs = dot(rel, r);
         float ratioSlip = slipRatio(omega * radius, vf);
         float angleSlip = slipAngle(vf, vs);
-        TyreGrip grip = tyreGrip(ws.forwardFriction, ws.sidewaysFriction, ratioSlip, angleSlip);
-        float maxSide = grip.sideways * k.force * h;
-        float side = std::clamp(-vs * effectiveMass(r, at), -maxSide, maxSide);
-        push(r * side, at);
-        float sidePeak = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
-        float maxForward = grip.forwardAfter(sidePeak > 0 ? side / sidePeak : 1.0f) * k.force * h;
-        // Slip is measured at the hub; the impulse goes in at the contact patch, whose effective
-        // mass is the smaller one, so the impulse never overshoots what would stop the slip.
-        float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
-        float mf = effectiveMass(f, k.point);
-        float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
-        float along = std::clamp((omega * radius - vf2) / denominator, -maxForward, maxForward);
-        push(f * along, k.point);
-        omega -= along * radius / inertia;
-        if (k.groundDynamic) {
-            world_.applyImpulse(k.ground, -(r * side), at);
-            world_.applyImpulse(k.ground, -(f * along), k.point);
+        if (holding_ && allDown && omega == 0 && vf * vf + vs * vs < kStickSpeed * kStickSpeed) {
+            stick(k, ws, f, r, at, radius, st.brakeTorque);
+        } else {
+            TyreGrip grip = tyreGrip(ws.forwardFriction, ws.sidewaysFriction, ratioSlip, angleSlip);
+            float maxSide = grip.sideways * k.force * h;
+            float side = std::clamp(-vs * effectiveMass(r, at), -maxSide, maxSide);
+            push(r * side, at);
+            float sidePeak = std::max(ws.sidewaysFriction.extremumValue, 1e-3f) * k.force * h;
+            float maxForward = grip.forwardAfter(sidePeak > 0 ? side / sidePeak : 1.0f) * k.force * h;
+            // Slip is measured at the hub; the impulse goes in at the contact patch, whose effective
+            // mass is the smaller one, so the impulse never overshoots what would stop the slip.
+            float vf2 = dot(velocityAt(at) - k.groundVelocity, f);
+            float mf = effectiveMass(f, k.point);
+            float denominator = (mf > 0 ? 1.0f / mf : 0.0f) + radius * radius / inertia;
+            float along = std::clamp((omega * radius - vf2) / denominator, -maxForward, maxForward);
+            push(f * along, k.point);
+            omega -= along * radius / inertia;
+            if (k.groundDynamic) {
+                world_.applyImpulse(k.ground, -(r * side), at);
+                world_.applyImpulse(k.ground, -(f * along), k.point);
+            }
         }
 
         st.hit.point = k.point;

@@ -137,20 +137,20 @@ void tuningCore::buyNewItem() {
     if (objToBuy == "body" && S.currentBodyColor && G.wallet >= S.currentBodyColor->price) {
         G.carColors_Data.set(key, S.currentBodyColor->colorName);
         G.wallet -= S.currentBodyColor->price;
-        G.saveCarsSettings();
+        G.saveCarsSettingsAndWallet();
         refreshWallet();
         checkColorOnSet();
     } else if (objToBuy == "rims" && R.currentWheelsColor && G.wallet >= R.currentWheelsColor->price) {
         G.wheelsColorOnCars_Data.set(key, R.currentWheelsColor->colorName);
         G.wallet -= R.currentWheelsColor->price;
-        G.saveCarsSettings();
+        G.saveCarsSettingsAndWallet();
         refreshWallet();
         checkColorOnSet();
     } else if (objToBuy == "wheels" && R.currentWheels && G.wallet >= R.currentWheels->price) {
         G.wallet -= R.currentWheels->price;
         G.wheelsOnCars_Data.set(key, R.currentWheels->wheelName);
         if (R.currentWheels->wheelColor) G.wheelsColorOnCars_Data.set(key, R.currentWheels->wheelColor->colorName);
-        G.saveCarsSettings();
+        G.saveCarsSettingsAndWallet();
         refreshWallet();
         checkWheelsOnSet();
     }

@@ -12,30 +12,9 @@
 #include "engine/physics/wheel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/common/tuning_ranges.h"
 
 namespace game {
-
-/// The fifteen workshop sliders, in the order ranges and values are set.
-enum tuningSliderIndex {
-    kFrontTrackWidthSlider, kRearTrackWidthSlider, kFrontDistanceSlider, kRearDistanceSlider,
-    kFrontCamberSlider, kRearCamberSlider, kFrontSpringSlider, kRearSpringSlider,
-    kFrontDampingSlider, kRearDampingSlider, kBrakeTorqueSlider, kMaxSteerAngleSlider,
-    kSteeringSensetivitySlider, kAntiRollFrontSlider, kAntiRollRearSlider,
-    kTuningSliderCount
-};
-
-/// A slider range: minimum and maximum in the slider's own units.
-struct tuningRange {
-    float min;  ///< smallest value
-    float max;  ///< largest value
-};
-
-/// The tuning stage whose ranges a previewed key gets: substring tests in the order "stage_1",
-/// "stage_2", "stage_3"; anything else is the stock car (0). Drift and racing share a stage.
-int tuningStageOf(std::string_view visibleCar);
-
-/// The ranges of the fifteen sliders for a stage 0 (stock) to 3, by tuningSliderIndex.
-const std::array<tuningRange, kTuningSliderCount>& tuningRangesOf(int stage);
 
 /// The tuning workshop: five tabs (suspension, brakes, steering, wheels, paint) over the car that the
 /// garage previews. Moving a slider changes the live car (all but the steering angle) and the
@@ -156,7 +135,8 @@ public:
     void checkColorOnSet();
     /// Shows the buy button with the set's price when the shown wheels differ from the owned ones.
     void checkWheelsOnSet();
-    /// The buy button: body paint, rim paint or wheels, by `objToBuy`, when the wallet allows.
+    /// The buy button: body paint, rim paint or wheels, by `objToBuy`, when the wallet allows; the
+    /// item and the lowered wallet reach the save file together.
     void buyNewItem();
 
 private:

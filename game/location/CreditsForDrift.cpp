@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "game/common/money_text.h"
 #include "game/location/core_of_location.h"
 #include "game/location/run_rewards.h"
@@ -32,7 +33,7 @@ void CreditsForDrift::lateUpdate() {
         float speed = speedKmh(car);
         if (speed >= kScoringSpeedKmh) {
             driftAngle = std::abs(vehicleDriftAngleOf(car));
-            driftPoints = addCredits(driftPoints, driftSchoolPointsPerFrame(driftAngle, speed));
+            driftPoints = addCredits(driftPoints, pay_.pay(driftSchoolPointsPerFrame(driftAngle, speed), engine::Time::deltaTime()));
             drift_points_text->text = std::to_string(driftPoints) + " PTS";
             switch (angleBandOf(driftAngle)) {
                 case angleBand::good: drift_angle_line->color = goodAngleColor; break;
@@ -40,6 +41,7 @@ void CreditsForDrift::lateUpdate() {
                 case angleBand::low: drift_angle_line->color = idleLineColor; break;
             }
         } else {
+            pay_.drop();
             drift_angle_line->color = idleLineColor;
         }
     } catch (const std::exception&) {

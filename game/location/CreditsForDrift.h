@@ -1,7 +1,7 @@
 // Drift-school credits, on the credits-and-points panel: every frame after all updates it scores
-// the car's drift angle (angle / 6 x speed at 30 km/h or more, any slide), turns the points into
-// credits at the ticket's rate and shows both; when the panel is hidden as the player leaves, it
-// pays the credits into the wallet.
+// the car's drift angle (angle / 6 x speed per 1/60 s of the frame at 30 km/h or more, any
+// slide), turns the points into credits at the ticket's rate and shows both; when the panel is
+// hidden as the player leaves, it pays the credits into the wallet.
 #pragma once
 #include <cstdint>
 
@@ -35,6 +35,7 @@ public:
 
 private:
     std::int32_t paidCredits_ = 0;  // credits of this visit already in the wallet
+    frameScaledPoints pay_;         // scales each frame's points by its frame time
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/time.h"
 #include "game/common/statics.h"
 #include "game/location/run_rewards.h"
 #include "game/location/vehicle_link.h"
@@ -29,7 +30,7 @@ void drift_points::update() {
         float speed = speedKmh(car);
         if (speed >= kScoringSpeedKmh && access_to_drifting) {
             driftAngle = std::abs(vehicleDriftAngleOf(car));
-            driftPoints = addCredits(driftPoints, timedRunPointsPerFrame(driftAngle, speed));
+            driftPoints = addCredits(driftPoints, pay_.pay(timedRunPointsPerFrame(driftAngle, speed), engine::Time::deltaTime()));
             drift_points_text->text = std::to_string(driftPoints) + " PTS";
             switch (angleBandOf(driftAngle)) {
                 case angleBand::good: drift_angle_line->color = goodAngleColor; break;
@@ -39,6 +40,7 @@ void drift_points::update() {
             return;
         }
     }
+    pay_.drop();
     drift_angle_line->color = idleLineColor;
 }
 

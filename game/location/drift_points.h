@@ -1,6 +1,7 @@
 // Drift scoring of the timed runs, on the timer-and-drift-points panel: every rendered frame while
-// the car drifts at 30 km/h or more and the run's gate is open it adds angle / 10 x speed points,
-// shows them and colours the angle bar. It stands still while the panel is hidden (pause, finish).
+// the car drifts at 30 km/h or more and the run's gate is open it adds angle / 10 x speed points
+// per 1/60 s of the frame, shows them and colours the angle bar. It stands still while the panel
+// is hidden (pause, finish).
 #pragma once
 #include <cstdint>
 
@@ -33,6 +34,9 @@ public:
 
     /// Puts the class-wide fields back to their defaults (tests).
     static void resetStatics();
+
+private:
+    frameScaledPoints pay_;  // scales each frame's points by its frame time
 };
 
 }  // namespace game

@@ -24,6 +24,17 @@ std::int32_t driftSchoolPointsPerFrame(float driftAngle, float speedKmh) {
     return truncToInt32(driftAngle / 6.0f * speedKmh);
 }
 
+std::int32_t frameScaledPoints::pay(std::int32_t pointsPerFrame, float frameSeconds) {
+    carry_ += static_cast<double>(pointsPerFrame) * static_cast<double>(frameSeconds) * kPointsFrameRate;
+    // Sums of thirds and twelfths of a point end a last bit short of the whole (4.9999999999
+    // for 5); the margin pays the point in its own frame instead of the next.
+    double whole = std::floor(carry_ + 1e-9);
+    carry_ -= whole;
+    if (whole >= 2147483647.0) return INT32_MAX;
+    if (whole <= -2147483648.0) return INT32_MIN;
+    return static_cast<std::int32_t>(whole);
+}
+
 angleBand angleBandOf(float driftAngle) {
     if (driftAngle > 0.7f) return angleBand::over;
     if (driftAngle >= 0.4f) return angleBand::good;

@@ -1,7 +1,8 @@
 // The arithmetic of drifting. The drift check on the car reads the rear-right wheel's sideways
 // slip every physics step; the timed runs' scoring and the drift school's credits turn the drift
-// angle and the speed into points once per rendered frame (not scaled by the frame time, so a
-// drift scores twice as much at 60 frames per second as at 30).
+// angle and the speed into points once per rendered frame. The per-frame rates are meant at 60
+// frames a second; each frame pays them scaled by its frame time x 60, so every frame rate pays
+// the same per second and 60 frames a second pays the rates exactly.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -29,6 +30,24 @@ std::int32_t timedRunPointsPerFrame(float driftAngle, float speedKmh);
 
 /// Points one frame of the drift school adds: angle / 6 x speed, truncated toward zero.
 std::int32_t driftSchoolPointsPerFrame(float driftAngle, float speedKmh);
+
+/// Frame rate at which the per-frame rates above are meant, frames per second.
+inline constexpr double kPointsFrameRate = 60.0;
+
+/// Pays a scoring's per-frame points for frames of any length: a frame pays its points x frame
+/// time x 60. The part of a point left over waits for the next scoring frame (at 144 frames a
+/// second a 1-point rate pays 0, 0, 1, ...); a frame that does not score drops it.
+class frameScaledPoints {
+public:
+    /// Whole points a scoring frame of `frameSeconds` (scaled seconds; 0 while paused) pays for
+    /// a rate of `pointsPerFrame` points per 1/60 s.
+    std::int32_t pay(std::int32_t pointsPerFrame, float frameSeconds);
+    /// Forgets the part of a point left over (a frame that does not score).
+    void drop() { carry_ = 0; }
+
+private:
+    double carry_ = 0;  // points earned but not yet paid, below one
+};
 
 /// Bar colours shared by both scorings.
 inline constexpr engine::Color kIdleLineColor = colour32(217, 217, 217, 120);  ///< not scoring

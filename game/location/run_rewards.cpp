@@ -1,5 +1,8 @@
 #include "game/location/run_rewards.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 runPlace placeForTime(float t, float firstPlaceTime, float secondPlaceTime, float thirdPlaceTime) {
@@ -24,7 +27,9 @@ std::int32_t driftRewardOf(std::int32_t driftPts) { return driftPts / 5; }
 std::int32_t increaseOf(std::int32_t total) { return total / 2; }
 
 std::int32_t addCredits(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ std::int32_t driftRewardOf(std::int32_t driftPts);
 /// What the reward advert adds: total / 2, truncating toward zero.
 std::int32_t increaseOf(std::int32_t total);
 
-/// Adds credits with the two's-complement wrap of 32-bit game arithmetic (no undefined overflow).
+/// Adds credits (or points), saturating at the 32-bit limits: a rich player stays rich instead of
+/// wrapping round to a debt.
 std::int32_t addCredits(std::int32_t a, std::int32_t b);
 
 }  // namespace game

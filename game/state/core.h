@@ -11,6 +11,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/state/core_tables.h"
 #include "game/state/save_file.h"
+#include "game/state/setting_choices.h"
 
 namespace game {
 
@@ -39,10 +40,10 @@ public:
     static std::string graphicsQualityLevel; ///< "low", "medium", "high" or "ultra"
     static std::string treesValue;           ///< tree density level of the locations
     static std::int32_t frameRate;           ///< target frame rate, frames per second
-    float generalVolume = 1.0f;              ///< master volume, 0..1
-    float gyroSensetive = 1.35f;             ///< tilt steering sensitivity
+    float generalVolume = kDefaultVolume;    ///< master volume, 0..1
+    float gyroSensetive = kDefaultTiltSensitivity;  ///< tilt steering sensitivity
     static screenResolution currentResolution; ///< the display's resolution when the state woke
-    std::int32_t screenPercentRes = 80;      ///< render resolution, percent of currentResolution
+    std::int32_t screenPercentRes = kDefaultResolutionPercent;  ///< render resolution, percent of currentResolution
     bool isCarTestDrive = false;             ///< the next run is a test drive of testDriveCarName
     std::string testDriveCarName;            ///< car key of the test-drive car
     std::int32_t buildVersion = 10003;       ///< build version of the save layout
@@ -65,7 +66,8 @@ public:
 
     /// The start-up load, once per launch at the wake: checks the file (restoring its backup or
     /// setting a damaged one aside), writes the first-start defaults when the file has none, loads
-    /// and applies the game data and settings, then the per-car tables.
+    /// and applies the game data and settings, then the per-car tables; every loaded value the
+    /// game cannot use falls back first (loaded_values.h).
     void loadGameState();
     /// Loads the per-car tables when the file has them; otherwise fills them from the factory
     /// records and writes them, the mark that they exist, and the game data.
@@ -78,6 +80,9 @@ public:
     void saveData();
     /// Writes the 18 per-car tables, one save each, in schema order (tuning workshop, purchases).
     void saveCarsSettings();
+    /// Writes the 18 per-car tables and the wallet in one replacement of the file: a purchase of
+    /// paint or wheels and its price reach the file together.
+    void saveCarsSettingsAndWallet();
     /// The save store opened by the start-up load; throws std::logic_error before it.
     SaveStore& saveStore();
 

@@ -33,6 +33,7 @@
 #include "game/car_setup/preset_paths.h"
 #include "game/garage/settings_panel_core.h"
 #include "game/state/core.h"
+#include "game/state/loaded_values.h"
 #include "game/state/save_fallback.h"
 
 namespace game {
@@ -77,7 +78,7 @@ const std::string& wheelNameOf(const carDefaultParameters& r) {
 // The 18 per-car tables in the order saveCarsSettings writes and loadCarsSettings reads them, each
 // with the factory record's value that first fills it.
 template <typename F>
-void forEachPerCarTable(core& c, F&& f) {
+void forEachPerCarTable(coreTables& c, F&& f) {
     using R = const carDefaultParameters&;
     f("frontTrackWidth_Data", c.frontTrackWidth_Data, [](R r) { return r.frontTrackWidth; });
     f("rearTrackWidth_Data", c.rearTrackWidth_Data, [](R r) { return r.rearTrackWidth; });
@@ -109,6 +110,50 @@ std::vector<carDefaultParameters*> factoryRecords() {
         engine::Engine::current().resources().loadAll<carDefaultParameters>(std::string(kFactoryRecordFolder));
     if (records.empty()) throw std::runtime_error("no factory records under '" + std::string(kFactoryRecordFolder) + "'");
     return records;
+}
+
+// Adds the factory record's entry to every per-car table that a factory value fills.
+void addFactoryEntries(coreTables& t, const carDefaultParameters& record) {
+    forEachPerCarTable(t, [&record](const char*, auto& table, auto factory) {
+        if constexpr (hasFactoryValue<decltype(factory)>) table.set(record.carName, factory(record));
+    });
+}
+
+// Checks the loaded per-car tables against those a first start fills. Without factory records
+// (a content error logged where the tables were filled) there is nothing to check them against.
+// Returns the number of fallbacks.
+int checkCarSettingsAgainstFactory(coreTables& state) {
+    try {
+        coreTables firstStart;
+        for (const carDefaultParameters* record : factoryRecords()) addFactoryEntries(firstStart, *record);
+        return checkLoadedCarSettings(state, firstStart);
+    } catch (const std::exception& e) {
+        engine::logf("load check: the per-car tables are not checked: {}", e.what());
+    }
+    return 0;
+}
+
+// After `fallbacks` values the game could not use: like any other fallback, the file is copied
+// aside and the backup kept for the rest of the launch.
+void noteCheckFallbacks(SaveStore& store, int fallbacks) {
+    if (fallbacks == 0) return;
+    const std::string copy = store.noteFallback();
+    if (!copy.empty()) engine::logf("save: copied the file aside as '{}'; the backup is kept as it is", copy);
+}
+
+// The 18 per-car tables as save entries, in schema order.
+SaveEntries perCarEntries(coreTables& c) {
+    SaveEntries entries;
+    forEachPerCarTable(c, [&entries](const char* key, const auto& table, auto) {
+        // The catalogue has 98 cars: an empty table only comes from a load that failed, and
+        // writing it would replace what the file holds.
+        if (table.empty()) {
+            engine::logf("save: '{}' is empty and not written", key);
+            return;
+        }
+        entries.emplace_back(key, SaveValue(table));
+    });
+    return entries;
 }
 
 // True when the save file itself (not its backup) holds `key` with a value that reads as T.
@@ -166,6 +211,7 @@ void core::loadGameState() {
         engine::logf("save: the file was written by build {}; copied aside as '{}'", buildVersion, copy);
     }
     forEachGameDataKey(*this, [&reader](const char* key, auto& field) { reader.load(key, field); });
+    noteCheckFallbacks(store, checkLoadedGameData(*this));
     engine::VehicleGlobalSettings::automaticGear = isAutomaticGear;
     settings_panel_core::setGraphicsQuality(graphicsQualityLevel);
     settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
@@ -179,6 +225,7 @@ void core::loadGameState() {
     if (firstStartMarkLost) store.save("itsFirstStart", false);
 
     defineCarDefParamOnStart();
+    noteCheckFallbacks(store, checkCarSettingsAgainstFactory(*this));
 }
 
 void core::defineCarDefParamOnStart() {
@@ -196,9 +243,7 @@ void core::defineCarDefParamOnStart() {
         // A repeated key is a content error; the fill ends here and the mark is not written.
         if (!filled.insert(record->carName).second)
             throw std::runtime_error("two factory records for '" + record->carName + "'");
-        forEachPerCarTable(*this, [record](const char*, auto& table, auto factory) {
-            if constexpr (hasFactoryValue<decltype(factory)>) table.set(record->carName, factory(*record));
-        });
+        addFactoryEntries(*this, *record);
     }
     saveCarsSettings();
     // After the tables, so that its presence means the tables are in the file.
@@ -234,15 +279,13 @@ void core::saveData() {
 
 void core::saveCarsSettings() {
     SaveStore& store = saveStore();
-    forEachPerCarTable(*this, [&store](const char* key, const auto& table, auto) {
-        // The catalogue has 98 cars: an empty table only comes from a load that failed, and
-        // writing it would replace what the file holds.
-        if (table.empty()) {
-            engine::logf("save: '{}' is empty and not written", key);
-            return;
-        }
-        store.save(key, SaveValue(table));
-    });
+    for (const auto& [key, value] : perCarEntries(*this)) store.save(key, value);
+}
+
+void core::saveCarsSettingsAndWallet() {
+    SaveEntries entries = perCarEntries(*this);
+    entries.emplace_back("wallet", SaveValue(wallet));
+    saveStore().saveAll(entries);
 }
 
 void core::onApplicationPause(bool paused) {

@@ -4,20 +4,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace testing_support {
 
 GameRun runGame(const std::vector<std::string>& args) {
-    GameRun r;
-    std::string outPath = makeTempDir("slipangle-run") + "/out";
-    std::string errPath = outPath + ".err";
+    RunningGame game = startGame(args);
+    return finishGame(game);
+}
+
+RunningGame startGame(const std::vector<std::string>& args) {
+    RunningGame g;
+    g.dir = makeTempDir("slipangle-run");
+    g.outPath = g.dir + "/out";
+    g.errPath = g.outPath + ".err";
+    std::fflush(nullptr);  // a forked child must not inherit unwritten output
     pid_t pid = fork();
     if (pid == 0) {
-        FILE* o = std::freopen(outPath.c_str(), "w", stdout);
-        FILE* e = std::freopen(errPath.c_str(), "w", stderr);
+        FILE* o = std::freopen(g.outPath.c_str(), "w", stdout);
+        FILE* e = std::freopen(g.errPath.c_str(), "w", stderr);
         (void)o;
         (void)e;
         std::vector<char*> argv;
@@ -30,11 +40,33 @@ GameRun runGame(const std::vector<std::string>& args) {
         _exit(127);
     }
     EXPECT_GT(pid, 0) << "fork failed";
+    g.pid = pid;
+    return g;
+}
+
+bool waitForOutput(const RunningGame& game, const std::string& text, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (readFile(game.outPath).find(text) != std::string::npos) return true;
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == game.pid)
+            return false;  // it ended (and is left to finishGame to reap)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+GameRun finishGame(RunningGame& game, int signal) {
+    GameRun r;
+    if (game.pid <= 0) return r;
+    if (signal != 0) kill(game.pid, signal);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(game.pid, &status, 0);
+    game.pid = -1;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = readFile(outPath);
-    r.err = readFile(errPath);
+    r.out = readFile(game.outPath);
+    r.err = readFile(game.errPath);
+    std::filesystem::remove_all(game.dir);
     return r;
 }
 

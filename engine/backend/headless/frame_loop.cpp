@@ -1,5 +1,6 @@
 #include "engine/backend/headless/frame_loop.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/backend/headless/quit_signal.h"
@@ -19,13 +20,14 @@ bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode) {
 }
 
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script) {
-    const float frame = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
-    const float limit = options.seconds >= 0 ? options.seconds : 10.0f;
+    const int fps = options.fps > 0 ? options.fps : 60;
+    const float frame = 1.0f / static_cast<float>(fps);
+    const double limit = options.seconds >= 0 ? options.seconds : 10.0;
     const QuitSignalCatcher quitSignals;
     engine.loadSceneNow(0);
     int code = 0;
     // Frames are counted, not summed, so the end time does not drift with float error.
-    const long frames = static_cast<long>(limit / frame + 0.5f);
+    const long frames = std::lround(limit * fps);
     for (long i = 0; i < frames; ++i) {
         if (!stepScript(script, engine, code)) break;
         if (quitSignals.caught()) break;

@@ -45,15 +45,15 @@ void ScriptRunner::load(const std::string& text, const std::string& sourceName) 
     }
 }
 
-void ScriptRunner::step(float now) {
+void ScriptRunner::step(double now) {
     if (waiting_) {
-        if (now + 1e-5f < waitUntil_) return;
+        if (now + 1e-5 < waitUntil_) return;
         waiting_ = false;
     }
     while (next_ < lines_.size() && !quit_) {
         const ScriptLine& l = lines_[next_++];
         if (l.command == "wait") {
-            waitUntil_ = now + std::strtof(l.argument.c_str(), nullptr);
+            waitUntil_ = now + std::strtod(l.argument.c_str(), nullptr);
             waiting_ = true;
             return;
         }

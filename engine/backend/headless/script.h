@@ -39,7 +39,7 @@ public:
     bool hasCommand(const std::string& name) const { return handlers_.count(name) != 0; }
     /// Runs commands until a wait is pending or the script ends; `now` is unscaled game time.
     /// Throws ScriptError (with file and line) when a command fails.
-    void step(float now);
+    void step(double now);
     /// True when every command ran.
     bool finished() const { return next_ >= lines_.size() && !waiting_; }
     /// True after a quit command.
@@ -53,7 +53,7 @@ private:
     std::string source_;
     std::size_t next_ = 0;
     bool waiting_ = false;
-    float waitUntil_ = 0;
+    double waitUntil_ = 0;  // unscaled seconds at which the pending wait ends
     bool quit_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Real car templates on a flat road: straight-line runs with the automatic gearbox (0-100 km/h and
-// top speed for a spread of the catalogue), braking distance against brake torque, a handbrake
-// drift, and the gears (automatic shift points, manual shifting, neutral, reverse).
+// top speed for a spread of the catalogue, and what sets the top speed of every car), braking
+// distance against brake torque, a handbrake drift, and the gears (automatic shift points, manual
+// shifting, neutral, reverse).
 //
 // Cars of one case run side by side in one scene, 12 m apart, so a whole table costs about as many
 // frames as its longest run.
@@ -139,6 +140,104 @@ TEST_F(StraightLine, ZeroToHundredAndTopSpeedOfASpreadOfCarsFollowTheirPower) {
                 EXPECT_GE(r.topSpeed, previous->topSpeed - kTopSpeedTie) << "more power is never slower";
             }
             previous = &r;
+        }
+    }
+}
+
+// What limits a car's top speed, read when it no longer gains: its engine at the redline in top
+// gear, or air drag and rolling resistance taking all the force the engine sends to the wheels.
+// Tyres holding the car back would show as engine force left over (the traction control trimming
+// it, or wheels spinning it away) and as driven tyres near their grip peak.
+struct TopSpeed {
+    float kmh = 0;           ///< highest speed, km/h
+    bool topGear = false;    ///< in its highest gear at the end
+    float rpmShare = 0;      ///< engine rpm / redline at the end
+    float forceBalance = 0;  ///< engine force at the wheels / (drag + rolling resistance) at the end
+    float slipShare = 0;     ///< driven wheels' forward slip / their curve's extremum slip at the end
+    /// "redline" or "drag"; empty when neither explains where the car stopped gaining.
+    std::string limit() const {
+        if (topGear && rpmShare >= 0.97f) return "redline";
+        if (std::abs(forceBalance - 1.0f) < 0.08f) return "drag";
+        return "";
+    }
+};
+
+// Every car of the catalogue at full throttle until it stops gaining: top speed follows power
+// against drag in each drive type, and no car is held back by its tyres.
+TEST_F(StraightLine, EveryCarsTopSpeedIsSetByDragOrItsRedlineAndFollowsItsPower) {
+    const std::vector<std::string> keys = game::catalogueKeys();
+    std::vector<engine::GameObject*> cars = lineUp(keys);
+    for (engine::GameObject* car : cars) controllerOf(*car).gasInput = 1;
+    std::vector<TopSpeed> tops(cars.size());
+    // What holds a car at its top speed, read in the step it is found to have stopped gaining.
+    auto read = [&](std::size_t i) {
+        engine::VehicleController& c = controllerOf(*cars[i]);
+        const engine::Vehicle& m = *c.model();
+        const engine::Rigidbody& rb = *cars[i]->getComponent<engine::Rigidbody>();
+        TopSpeed& t = tops[i];
+        const float v = c.forwardSpeed();
+        const float radius = c.rearLeftWheel.wheelCollider->radius;
+        const float wheelForce = m.engineCurve().torque(c.currentEngineRpm()) * m.gearbox.totalRatio() *
+                                 m.settings.drivetrainEfficiency / radius;
+        const float resistance = m.settings.dragCoefficient * v * v + m.settings.rollingResistance * rb.mass * 9.81f;
+        t.topGear = c.currentGear() == static_cast<int>(c.gearRatios.size()) - 1;
+        t.rpmShare = c.currentEngineRpm() / c.maxEngineRpm();
+        t.forceBalance = wheelForce / resistance;
+        for (int w = 0; w < 4; ++w) {
+            const engine::WheelState& st = c.wheel(w).wheelCollider->state;
+            EXPECT_TRUE(st.grounded) << "wheel " << w;
+            if (st.driveTorque == 0) continue;
+            const float extremum = c.wheel(w).wheelCollider->forwardFriction.extremumSlip;
+            t.slipShare = std::max(t.slipShare, std::abs(st.hit.forwardSlip) / extremum);
+        }
+    };
+    std::vector<float> fiveSecondsAgo(cars.size(), 0);
+    std::vector<bool> done(cars.size(), false);
+    const int perCheck = static_cast<int>(std::lround(5.0f / kStep));
+    for (int step = 1; step <= 30 * perCheck; ++step) {
+        frames(1, kStep);
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            if (!done[i]) tops[i].kmh = std::max(tops[i].kmh, controllerOf(*cars[i]).speed());
+        if (step % perCheck) continue;
+        bool all = true;
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            if (!done[i] && !(tops[i].kmh > fiveSecondsAgo[i] + 0.2f)) {
+                read(i);
+                done[i] = true;
+                eng().destroy(cars[i]);  // the rest run on without it
+            }
+            fiveSecondsAgo[i] = tops[i].kmh;
+            all = all && done[i];
+        }
+        if (all) break;
+    }
+
+    std::printf("%-26s %5s %5s %4s %9s %6s %8s %6s %s\n", "car", "hp", "kg", "drv", "top km/h", "rpm", "balance", "slip", "limit");
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const TopSpeed& t = tops[i];
+        ASSERT_TRUE(done[i]) << "reaches its top speed";
+        const game::catalogueEntry& e = *game::findCatalogueEntry(keys[i]);
+        std::printf("%-26s %5d %5d %4s %9.1f %6.3f %8.3f %6.2f %s\n", keys[i].c_str(), static_cast<int>(e.horsePower),
+                    static_cast<int>(e.weight), std::string(e.wheelDrive).c_str(), t.kmh, t.rpmShare, t.forceBalance,
+                    t.slipShare, t.limit().c_str());
+        EXPECT_NE(t.limit(), "") << "stops gaining with the engine below its redline and force to spare";
+        EXPECT_LT(t.slipShare, 0.6f) << "driven tyres well short of their grip peak";
+    }
+
+    // Within each drive type, in order of power: more power is never slower (cars of equal power
+    // differ only by the rolling resistance of their weight).
+    for (const char* drive : {"RWD", "FWD", "AWD"}) {
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (game::findCatalogueEntry(keys[i])->wheelDrive == drive) order.push_back(i);
+        std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+            return game::findCatalogueEntry(keys[a])->horsePower < game::findCatalogueEntry(keys[b])->horsePower;
+        });
+        for (std::size_t n = 1; n < order.size(); ++n) {
+            const std::size_t a = order[n - 1], b = order[n];
+            if (game::findCatalogueEntry(keys[a])->horsePower == game::findCatalogueEntry(keys[b])->horsePower) continue;
+            EXPECT_GE(tops[b].kmh, tops[a].kmh - kTopSpeedTie) << drive << ": " << keys[b] << " after " << keys[a];
         }
     }
 }

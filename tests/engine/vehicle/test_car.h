@@ -37,11 +37,17 @@ struct TestCar {
     BodyId body;
     std::unique_ptr<Vehicle> car;
 
-    explicit TestCar(const CarSpec& spec = {}, Vector3 start = {0, 0.05f, -5000}) {
-        ground = world.addStaticMesh({}, flatGround());
+    /// The car at `start` on the ground tilted `slopeDeg` about x (positive: the road climbs
+    /// along +z, the car's heading), the chassis tilted with it.
+    explicit TestCar(const CarSpec& spec = {}, Vector3 start = {0, 0.05f, -5000}, float slopeDeg = 0) {
+        const Quaternion tilt = Quaternion::angleAxis(-slopeDeg, {1, 0, 0});
+        BodyDesc g;
+        g.pose.rotation = tilt;
+        ground = world.addStaticMesh(g, flatGround());
         BodyDesc d;
         d.type = BodyType::Dynamic;
-        d.pose.position = start;
+        d.pose.position = tilt * start;
+        d.pose.rotation = tilt;
         d.mass = spec.mass;
         d.centerOfMass = {0, 0.45f, 0.05f};
         d.inertiaBoxSize = {1.7f, 1.2f, 4.2f};

@@ -140,6 +140,7 @@ TEST_F(PaintWheelsTest, BuyingWheelsAtTheExactPriceMakesTheirPaintTheRimPaint) {
     state().wallet = 1500;
     tap("buyBttnForGarage");
     ASSERT_EQ(owned(state().wheelsColorOnCars_Data), "skyBlueChrome");  // rims owned in sky blue first
+    EXPECT_EQ(saved<std::int32_t>("wallet"), 0);
 
     tap("changeWheelsPanel_setActive()");
     tap("wheels_fiveSpoke");  // its own paint is silverChrome, at 3000
@@ -157,7 +158,8 @@ TEST_F(PaintWheelsTest, BuyingWheelsAtTheExactPriceMakesTheirPaintTheRimPaint) {
     EXPECT_FALSE(shown("buyBttnForGarage"));
     EXPECT_EQ(owned(state().wheelsOnCars_Data), "fiveSpoke");
     EXPECT_EQ(owned(state().wheelsColorOnCars_Data), "silverChrome");
-    // The per-car tables are in the file at once.
+    // The per-car tables are in the file at once, and the lowered wallet with them.
+    EXPECT_EQ(saved<std::int32_t>("wallet"), 0);
     EXPECT_EQ(saved<game::OrderedMap<std::string>>("wheelsOnCars_Data").at("hachiroku"), "fiveSpoke");
     EXPECT_EQ(saved<game::OrderedMap<std::string>>("wheelsColorOnCars_Data").at("hachiroku"), "silverChrome");
     // The next applier run shows the bought set in its own paint.
@@ -185,8 +187,8 @@ TEST_F(PaintWheelsTest, BuyingBodyPaintStoresOnlyTheBodyPaint) {
     EXPECT_FALSE(shown("buyBttnForGarage"));
     EXPECT_EQ(saved<game::OrderedMap<std::string>>("carColors_Data").at("hachiroku"), "goldChrome");
     EXPECT_EQ(saved<game::OrderedMap<std::string>>("wheelsColorOnCars_Data").at("hachiroku"), rims);
-    // The wallet reaches the file with the next full save, not with the purchase.
-    EXPECT_EQ(saved<std::int32_t>("wallet"), 25000);
+    // The price reaches the file with the item: a crash now cannot hand the paint over for free.
+    EXPECT_EQ(saved<std::int32_t>("wallet"), 0);
 }
 
 }  // namespace

@@ -70,7 +70,16 @@ TEST(RunRewards, DriftRewardAndIncrease) {
     EXPECT_EQ(driftRewardOf(-9), -1);  // truncates toward zero
     EXPECT_EQ(increaseOf(25), 12);
     EXPECT_EQ(increaseOf(9), 4);
-    EXPECT_EQ(addCredits(2147483647, 1), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(RunRewards, CreditsSaturateAtTheLimits) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct row { std::int32_t a, b, sum; };
+    for (const row& r : {row{2147483647, 1, kMax}, row{2000000000, 2000000000, kMax}, row{kMax, kMax, kMax},
+                         row{kMax - 10, 10, kMax}, row{kMax - 10, 9, kMax - 1}, row{kMin, -1, kMin},
+                         row{1500, 2500, 4000}, row{-5, 3, -2}})
+        EXPECT_EQ(addCredits(r.a, r.b), r.sum) << r.a << " + " << r.b;
 }
 
 struct DriftCheckCase {
@@ -108,6 +117,42 @@ TEST(DriftScoring, PointsPerFrameTruncate) {
         EXPECT_EQ(timedRunPointsPerFrame(c.angle, c.speed), c.timed) << c.angle << " at " << c.speed;
         EXPECT_EQ(driftSchoolPointsPerFrame(c.angle, c.speed), c.school) << c.angle << " at " << c.speed;
     }
+}
+
+// A second of scoring frames at a frame rate: what it pays, and the most any frame pays.
+struct FrameRateCase {
+    std::int32_t pointsPerFrame;  // the rate, points per 1/60 s
+    float frameSeconds;           // scaled frame time; 0 while paused
+    int frames;
+    std::int64_t paid;            // points paid over the frames
+};
+
+TEST(DriftScoring, FramePointsScaleWithTheFrameTime) {
+    const FrameRateCase cases[] = {
+        {3, 1.0f / 60, 60, 180},   // the rate itself, frame by frame
+        {3, 1.0f / 30, 30, 180},   // twice the points a frame, half the frames
+        {3, 1.0f / 144, 144, 180}, // 1.25 a frame: the quarters wait for later frames
+        {1, 1.0f / 144, 144, 60},  // less than a point a frame still pays
+        {6, 1.0f / 240, 2400, 3600},
+        {0, 1.0f / 30, 30, 0},     // a rate truncated to 0 stays 0 at every frame rate
+        {6, 0.0f, 60, 0},          // paused: time scale 0
+    };
+    for (const auto& c : cases) {
+        frameScaledPoints pay;
+        std::int64_t paid = 0;
+        for (int i = 0; i < c.frames; ++i) paid += pay.pay(c.pointsPerFrame, c.frameSeconds);
+        EXPECT_EQ(paid, c.paid) << c.pointsPerFrame << " points a frame at " << c.frameSeconds << " s";
+    }
+}
+
+TEST(DriftScoring, AFrameThatDoesNotScoreDropsTheLeftOverPart) {
+    frameScaledPoints pay;
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);  // 0.42 left over
+    pay.drop();
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 0);
+    EXPECT_EQ(pay.pay(1, 1.0f / 144), 1);  // without the drop this was the second frame's
+    EXPECT_EQ(pay.pay(std::numeric_limits<std::int32_t>::max(), 1.0f / 3), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(DriftScoring, AngleBands) {

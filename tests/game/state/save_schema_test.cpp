@@ -183,15 +183,21 @@ TEST_F(SaveSchemaTest, PurchaseWithoutPauseOrQuitIsForgotten) {
     EXPECT_FALSE(wake().purchased_cars.at("kanjo"));
 }
 
-TEST_F(SaveSchemaTest, StoredTablesReplaceTheConstructedOnesWhole) {
-    wake();
+TEST_F(SaveSchemaTest, StoredTablesReplaceTheConstructedOnesAndGetBackTheEntriesTheyLack) {
+    const game::OrderedMap<bool> constructed = wake().fuji_mount_purchased_configs;
     game::OrderedMap<bool> configs;
     configs.set("freeRide", true);
+    configs.set("config_1", !constructed.at("config_1"));
+    configs.set("config_2", !constructed.at("config_2"));
     store().save("fuji_mount_purchased_configs", configs);
     restart();
     core& state = wake();
-    EXPECT_EQ(state.fuji_mount_purchased_configs, configs);
-    EXPECT_FALSE(state.fuji_mount_purchased_configs.contains("config_1"));
+    // The stored values stand; the configs the file lacks are back in their places, as a first
+    // start has them.
+    const auto& loaded = state.fuji_mount_purchased_configs;
+    EXPECT_EQ(loaded.keys(), constructed.keys());
+    for (const auto& [config, owned] : loaded)
+        EXPECT_EQ(owned, configs.contains(config) ? configs.at(config) : constructed.at(config)) << config;
 }
 
 TEST_F(SaveSchemaTest, MissingPerCarMarkRefillsFromFactoryRecordsAndWritesThem) {
