@@ -6,17 +6,18 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/backend/headless/exit_codes.h"
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = app::parseOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "slipangle: %s\n", error.c_str());
-        return 2;
+        return engine::kExitBadCommandLine;
     }
     if (options->help) {
         std::fputs(app::usage().c_str(), stdout);
-        return 0;
+        return engine::kExitOk;
     }
     return app::runSession(*options);
 }

@@ -38,6 +38,7 @@ std::string usage() {
            "  --log FILE              developer log file (default standard error)\n"
            "  --screenshot FILE       windowed: save a PNG screenshot to FILE\n"
            "  --screenshot-at S       windowed: when to take the screenshot, seconds (default 3)\n"
+           "  --dev-overlays          draw the developer frame-time overlays (off by default)\n"
            "  --help                  show this help\n";
 }
 
@@ -58,6 +59,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             value = argv[++i];
         }
         if (a == "--headless") o.run.headless = true;
+        else if (a == "--dev-overlays") o.devOverlays = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--data-dir") {
             if (value.empty()) { error = "--data-dir needs a folder"; return std::nullopt; }

@@ -15,6 +15,7 @@ struct Options {
     std::string logPath;               ///< developer log file; empty: standard error
     std::string screenshotPath;        ///< windowed: picture to take, or empty
     float screenshotAt = -1;           ///< windowed: when to take it, unscaled seconds
+    bool devOverlays = false;          ///< draw the developer frame-time overlays
     bool help = false;                 ///< print the usage and exit
 };
 

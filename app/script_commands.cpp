@@ -1,5 +1,6 @@
 #include "app/script_commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +27,7 @@ engine::GameObject& widget(const std::string& name) {
 float number(const std::string& text) {
     char* end = nullptr;
     float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0') throw engine::ScriptError("needs a number, got '" + text + "'");
+    if (text.empty() || *end != '\0' || !std::isfinite(v)) throw engine::ScriptError("needs a finite number, got '" + text + "'");
     return v;
 }
 
@@ -81,10 +82,24 @@ void addScriptCommands(engine::ScriptRunner& runner) {
         std::printf("%s: %s\n", a.c_str(), text.c_str());
         std::fflush(stdout);
     });
-    runner.addCommand("screenshot", [](const std::string& a) {
+    runner.addCommand("screenshot", [&runner](const std::string& a) {
         if (a.empty()) throw engine::ScriptError("needs a file name");
         // Without a window there is no picture; the run goes on so one script serves both loops.
-        if (!engine::requestScreenshot(a)) engine::logLine("script: screenshot '" + a + "' skipped: no window");
+        if (!engine::GameWindow::current()) {
+            engine::logLine("script: screenshot '" + a + "' skipped: no window");
+            return;
+        }
+        // The picture is of the game as the lines before left it: the frame of this line still
+        // shows what they replace (a car preview is destroyed at its end), so the next frame is
+        // taken, and the script waits for it, so that the lines after are not in it.
+        bool requested = false;
+        runner.holdWhile([a, requested]() mutable {
+            if (!requested) {
+                requested = true;
+                return engine::requestScreenshot(a);
+            }
+            return engine::screenshotPending();
+        });
     });
     runner.addCommand("say", [](const std::string& a) {
         // A line for the person watching a scripted session (a summary of where the script is).

@@ -8,6 +8,8 @@
 #include "content/start_scene.h"
 #include "engine/platform/local_ad_network.h"
 #include "game/ads/ovaroAdsCore.h"
+#include "game/garage/fpsCounter.h"
+#include "game/garage/render_test_overlay.h"
 #include "game/location/drift_check.h"
 #include "game/car_setup/setup_assets.h"
 
@@ -28,11 +30,19 @@ void registerAdPlacements(engine::Engine& engine) {
     network.addPlacement(game::ovaroAdsCore::garageEnterPlacement, engine::PlacementKind::Interstitial);
 }
 
-void registerGame(engine::Engine& engine) {
-    engine.addScene({"Starting Scene", &buildStartScene});
+void registerGame(engine::Engine& engine, const gameOptions& options) {
+    const bool overlays = options.developerOverlays;
+    engine.addScene({"Starting Scene", [overlays](engine::Scene& s) {
+                         buildStartScene(s);
+                         // Built once per process: the one frame-rate overlay, kept from here on.
+                         if (overlays) s.createRoot("fpsCounter")->addComponent<game::fpsCounter>();
+                     }});
     engine.addScene({"Garage", &buildGarageScene});
     for (const char* name : kLocationScenes)
-        engine.addScene({name, [name](engine::Scene& s) { buildLocationScene(s, name); }});
+        engine.addScene({name, [name, overlays](engine::Scene& s) {
+                             buildLocationScene(s, name);
+                             if (overlays) s.createRoot("render_test_overlay")->addComponent<game::render_test_overlay>();
+                         }});
     registerResources(engine);
     registerAdPlacements(engine);
     // The drift check runs on every car from the first physics step, the garage's included.

@@ -1,6 +1,7 @@
 // The dealership page: one card per base car in catalogue order, the price tag, BUY and the
 // test-drive button.
 #include "content/garage/garage_pages.h"
+#include "game/garage/tested_scritp.h"
 #include "game/state/catalogue.h"
 
 namespace content {
@@ -19,8 +20,11 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
             uiButton(*page, "select_car(" + base + ")", {x, 20, 125, 120}, std::string(car.displayName),
                      bindingName("garage_ui", "select_car", base), onScreen(screen, [base](garage_ui& g) { g.select_car(base); }),
                      kCardColour);
-        // Names up to ten letters fit the narrow card on one line.
-        if (auto* caption = card->gameObject().getComponentInChildren<engine::Label>()) caption->fontSize = 20;
+        // The narrow card takes a name of two words on two lines; a long single word shrinks.
+        if (auto* caption = card->gameObject().getComponentInChildren<engine::Label>()) {
+            caption->fontSize = 20;
+            caption->wordWrap = true;
+        }
         x += 134;
     }
 
@@ -34,6 +38,13 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
         uiButton(*page, "testDriveForAdBttn", {1460, 160, 440, 60}, "TEST DRIVE (AD)", bindingName("garage_ui", "testDriveBttn"),
                  onScreen(screen, [](garage_ui& g) { g.testDriveBttn(); }));
     ui.testDriveForAdBttn = &testDrive->gameObject();
+
+    // A toggle that puts the specification card away, to see the whole car, and brings it back.
+    engine::Button* specs = uiButton(*page, "car_specifications_toggle", {20, 160, 440, 60}, "SHOW / HIDE CARD", "", nullptr);
+    auto* toggle = specs->gameObject().addComponent<game::tested_scritp>();
+    toggle->gb = ui.car_specifications;
+    engine::Ref<game::tested_scritp> toggleRef(toggle);
+    specs->onClick.addPersistentListener(bindingName("tested_scritp", "onOff"), [toggleRef] { toggleRef->onOff(); });
 }
 
 }  // namespace content

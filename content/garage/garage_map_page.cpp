@@ -71,7 +71,10 @@ void buildConfigList(engine::GameObject& page, garage_ui& ui, const game::mapRow
         }
         const std::string prefix = f.arrayPrefix;
         (ui.*f.namesBg).push_back(uiImage(e, indexed(prefix + "_configs_names_bg", i), {0, 0, 460, 80}, kCardColour));
-        (ui.*f.texts).push_back(uiLabel(e, indexed(prefix + "_configs_texts", i), {0, 0, 460, 80}, caption, 28));
+        // The name keeps to the part of the entry left of its price badge, owned or not, so the
+        // badge never covers it.
+        (ui.*f.texts).push_back(uiLabel(e, indexed(prefix + "_configs_texts", i), {kCaptionMargin, 0, 300 - 2 * kCaptionMargin, 80},
+                                        caption, 28, engine::TextAlignment::MiddleLeft));
         engine::GameObject* overlay = &uiImage(e, indexed(prefix + "_cost_panels", i), {300, 0, 160, 80}, kLockColour)->gameObject();
         uiLabel(*overlay, indexed(prefix + "_cost_text", i), {0, 0, 160, 80}, engine::moneyText(c.price), 22);
         (ui.*f.costPanels).push_back(overlay);

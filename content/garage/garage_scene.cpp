@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/garage/camera_rotation.h"
+#include "game/garage/selected_button.h"
 
 namespace content {
 
@@ -124,21 +125,37 @@ void buildGarageFrame(engine::GameObject& canvas, garage_ui& ui) {
         ui.*v.object = &b->gameObject();
         ui.*v.label = b->gameObject().find(name + "_text")->getComponent<engine::Label>();
     }
+
+    // The mode switch of the drift and racing buttons: the scene's own listeners, which run before
+    // the ones the pages attach, set the drift caption's colour for the mode chosen.
+    auto* modes = card->addComponent<game::selected_button>();
+    engine::Ref<game::selected_button> switchRef(modes);
+    modes->drift_or_racing_mode_button = {ui.drift_button->getComponent<engine::Button>(), ui.racing_button->getComponent<engine::Button>()};
+    modes->drift_or_racing_mode_text = {ui.drift_button_text, ui.racing_button_text};
+    modes->drift_or_racing_mode_button[0]->onClick.addPersistentListener(bindingName("selected_button", "drift_button_mode"),
+                                                                         [switchRef] { switchRef->drift_button_mode(); });
+    modes->drift_or_racing_mode_button[1]->onClick.addPersistentListener(bindingName("selected_button", "racing_button_mode"),
+                                                                         [switchRef] { switchRef->racing_button_mode(); });
 }
 
 void buildGarageScene(engine::Scene& scene) {
     buildStand(scene);
     engine::GameObject* root = scene.createRoot("Canvas");
     root->addComponent<engine::RectTransform>();
-    root->addComponent<engine::Canvas>();
+    // The pages are laid out on the 1920 x 1080 reference: the whole of it stays on a screen of any
+    // shape (4:3 shows bands above and below, a wide screen at the sides), centred.
+    root->addComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
+    engine::GameObject* frame = root->addChild("garage_frame");
+    auto* rt = frame->addComponent<engine::RectTransform>();
+    rt->sizeDelta = {1920, 1080};
     auto* ui = root->addComponent<garage_ui>();
     ui->visible_panel = root;
-    buildGarageFrame(*root, *ui);
-    buildDealershipPage(*root, *ui);
-    buildGaragePage(*root, *ui);
-    buildMapPage(*root, *ui);
-    buildSettingsPage(*root, *ui);
-    buildShopPage(*root, *ui);
+    buildGarageFrame(*frame, *ui);
+    buildDealershipPage(*frame, *ui);
+    buildGaragePage(*frame, *ui);
+    buildMapPage(*frame, *ui);
+    buildSettingsPage(*frame, *ui);
+    buildShopPage(*frame, *ui);
 }
 
 }  // namespace content

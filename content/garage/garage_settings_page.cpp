@@ -3,6 +3,7 @@
 #include "content/garage/garage_pages.h"
 #include "engine/ui/option_selector.h"
 #include "game/garage/settings_panel_core.h"
+#include "game/garage/transferToURL.h"
 #include "game/state/setting_choices.h"
 
 namespace content {
@@ -32,7 +33,11 @@ constexpr const char* kAboutText =
     "A driving game about tuned street cars: buy a car, climb its drift or racing stages, set up its suspension,\n"
     "brakes and steering in the workshop, paint it and fit new wheels, then take it to the mountain, the city,\n"
     "the hills, the training base or the drift school.\n"
-    "Progress is kept in one encrypted save file on this device.";
+    "Progress is kept in one encrypted save file on this device.\n"
+    "The cars ride on the Bullet physics library; the button below opens its website in the browser.";
+
+/// Where the about tab's link button leads.
+constexpr const char* kPhysicsLibraryUrl = "https://github.com/bulletphysics/bullet3";
 
 struct optionEntry {
     const char* handler;                     // handler name
@@ -168,7 +173,9 @@ void buildSettingsPage(engine::GameObject& canvas, garage_ui& ui) {
     uiLabel(*how, "howToPlayText", {0, 0, 1440, 740}, kHowToPlayText, 26, engine::TextAlignment::UpperLeft);
     engine::GameObject* about = uiObject(*page, "aboutTheProjectPanel", {40, 60, 1440, 740});
     ui.aboutTheProjectPanel = about;
-    uiLabel(*about, "aboutTheProjectText", {0, 0, 1440, 740}, kAboutText, 28, engine::TextAlignment::UpperLeft);
+    uiLabel(*about, "aboutTheProjectText", {0, 90, 1440, 650}, kAboutText, 28, engine::TextAlignment::UpperLeft);
+    engine::Button* link = uiButton(*about, "physics_library_link", {0, 0, 640, 70}, "PHYSICS LIBRARY WEBSITE", "", nullptr);
+    link->gameObject().addComponent<game::transferToURL>()->url_link = kPhysicsLibraryUrl;
 }
 
 void buildShopPage(engine::GameObject& canvas, garage_ui& ui) {

@@ -32,6 +32,10 @@ engine::Label* uiLabel(engine::GameObject& parent, const std::string& name, box 
     label->alignment = align;
     label->color = game::paintColorOf(colour);
     label->raycastTarget = false;
+    // One line each, drawn smaller where a long text or a small screen leaves too little room.
+    label->wordWrap = false;
+    label->bestFit = true;
+    label->minFontSize = kMinFontSize;
     return label;
 }
 
@@ -43,9 +47,12 @@ engine::Button* uiButton(engine::GameObject& parent, const std::string& name, bo
     img->color = game::paintColorOf(background);
     auto* button = g->addComponent<engine::Button>();
     if (onClick) button->onClick.addPersistentListener(target, std::move(onClick));
-    if (!caption.empty())
-        uiLabel(*g, labelName.empty() ? name + "_caption" : labelName, {0, 0, b.w, b.h}, caption,
+    if (!caption.empty()) {
+        // The caption keeps clear of the button's edges.
+        const float margin = std::min(kCaptionMargin, b.w * 0.1f);
+        uiLabel(*g, labelName.empty() ? name + "_caption" : labelName, {margin, 0, b.w - 2 * margin, b.h}, caption,
                 static_cast<int>(std::min(30.0f, b.h * 0.45f)));
+    }
     return button;
 }
 

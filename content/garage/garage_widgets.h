@@ -19,6 +19,11 @@ struct box {
     float x = 0, y = 0, w = 100, h = 100;  ///< corner and size
 };
 
+/// Smallest font size a garage label shrinks to where its text needs the room, canvas units.
+inline constexpr int kMinFontSize = 14;
+/// Room a button's caption leaves at the button's left and right edges, canvas units.
+inline constexpr float kCaptionMargin = 10;
+
 /// An object with a layout rectangle (no picture), active.
 engine::GameObject* uiObject(engine::GameObject& parent, const std::string& name, box b);
 
@@ -26,13 +31,15 @@ engine::GameObject* uiObject(engine::GameObject& parent, const std::string& name
 engine::Image* uiImage(engine::GameObject& parent, const std::string& name, box b, const game::color32& colour,
                        bool raycast = true);
 
-/// A text label filling its box.
+/// A text label filling its box: one line (breaks only at '\n'), drawn smaller, down to
+/// `kMinFontSize`, where it would not fit.
 engine::Label* uiLabel(engine::GameObject& parent, const std::string& name, box b, const std::string& text,
                        int fontSize = 28, engine::TextAlignment align = engine::TextAlignment::MiddleCenter,
                        const game::color32& colour = {255, 255, 255, 255});
 
 /// A button with a background image on the same object and, when `caption` is not empty, a
-/// centred label child named `labelName` (or the button's name with "_caption"). `onClick` is
+/// centred label child named `labelName` (or the button's name with "_caption"), clear of the
+/// button's left and right edges by `kCaptionMargin`. `onClick` is
 /// bound with the scene under the name `target` (empty: nothing bound).
 engine::Button* uiButton(engine::GameObject& parent, const std::string& name, box b, const std::string& caption,
                          const std::string& target, std::function<void()> onClick,

@@ -33,6 +33,13 @@ game::bttn_pressed* addHoldButton(engine::GameObject& parent, const std::string&
     return image->gameObject().addComponent<game::bttn_pressed>();
 }
 
+// A panel that veils the whole screen, whatever its shape, with its content about the centre.
+engine::GameObject* dimmedFill(engine::GameObject& canvas, const std::string& name) {
+    engine::GameObject* panel = addFill(canvas, name);
+    panel->addComponent<engine::Image>()->color = kDimColor;
+    return panel;
+}
+
 // A run-controller handler bound with the scene, through a weak reference.
 std::function<void()> bind(core_of_location& run, void (core_of_location::*handler)()) {
     engine::Ref<core_of_location> ref = &run;
@@ -134,7 +141,7 @@ game::CreditsForDrift* buildCreditsPanel(engine::GameObject& canvas, game::car_c
 }
 
 void buildPausePanel(engine::GameObject& canvas, game::car_canvas_core& panels, core_of_location& run) {
-    engine::GameObject* panel = &addImage(canvas, "pause_panel", {{0.5f, 0.5f}, {0, 0}, {1920, 1080}}, kDimColor)->gameObject();
+    engine::GameObject* panel = dimmedFill(canvas, "pause_panel");
     panels.pause_panel = panel;
     addImage(*panel, "pause_box", {{0.5f, 0.5f}, {0, 0}, {640, 560}}, kPanelColor);
     addLabel(*panel, "pause_title", {{0.5f, 0.5f}, {0, 200}, {600, 90}}, "PAUSE", 64);
@@ -147,7 +154,7 @@ void buildPausePanel(engine::GameObject& canvas, game::car_canvas_core& panels, 
 }
 
 game::finish_panel_core* buildFinishPanel(engine::GameObject& canvas, game::car_canvas_core& panels, core_of_location& run) {
-    engine::GameObject* panel = &addImage(canvas, "finish_panel", {{0.5f, 0.5f}, {0, 0}, {1920, 1080}}, kDimColor)->gameObject();
+    engine::GameObject* panel = dimmedFill(canvas, "finish_panel");
     panels.finish_panel = panel;
     auto* finish = panel->addComponent<game::finish_panel_core>();
     finish->coreOfLocation = &run;
@@ -196,7 +203,9 @@ game::finish_panel_core* buildFinishPanel(engine::GameObject& canvas, game::car_
 locationCanvas buildLocationCanvas(engine::Scene& scene, core_of_location& run, game::config_timer& timer) {
     engine::GameObject* canvas = scene.createRoot("Canvas");
     canvas->addComponent<engine::RectTransform>();
-    canvas->addComponent<engine::Canvas>();
+    // On a screen narrower than 16:9 the canvas grows taller rather than narrower, so the controls
+    // at the bottom corners keep clear of the dashboard between them.
+    canvas->addComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
     locationCanvas out;
     out.panels = canvas->addComponent<game::car_canvas_core>();
     out.input = buildControls(*canvas, *out.panels);

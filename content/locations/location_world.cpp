@@ -175,6 +175,24 @@ engine::GameObject* addSceneryGroup(engine::GameObject& parent, const std::strin
     return obj;
 }
 
+// The world's edge: walls of rock, drawn as one mesh, each a solid box.
+void buildBoundary(engine::Scene& scene, const trackData& track) {
+    if (track.boundary.empty()) return;
+    engine::GameObject* holder = scene.createRoot("boundary");
+    holder->isStatic = true;
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "boundary";
+    for (std::size_t i = 0; i < track.boundary.size(); ++i) {
+        const boxVolume& wall = track.boundary[i];
+        appendBox(*mesh, wall.centre - engine::Vector3{0, wall.halfExtents.y, 0}, 0, wall.halfExtents * 2.0f);
+        engine::GameObject* block = holder->addChild("wall_" + std::to_string(i));
+        block->isStatic = true;  // the walls stand where they were built
+        block->transform().localPosition = wall.centre;
+        block->addComponent<engine::BoxCollider>()->size = wall.halfExtents * 2.0f;
+    }
+    addRenderer(*holder, mesh, material("boundary", colourOf("rock")));
+}
+
 // Which pieces follow the detail levels: trees (and on the practice ground its cones); the rest
 // of the scenery always stands.
 std::vector<engine::GameObject*> buildScenery(engine::Scene& scene, const trackData& track) {
@@ -232,6 +250,7 @@ locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, c
     buildSegments(scene, track, run);
     out.courses = buildCourses(scene, track);
     buildOffTrackZones(scene, track, run);
+    buildBoundary(scene, track);
     buildKillVolume(scene, track);
     out.environment = buildScenery(scene, track);
     return out;

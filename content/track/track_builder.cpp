@@ -18,12 +18,13 @@ trackData buildTrack(const nlohmann::json& anchors, const std::vector<spawnPose>
     trackLayout layout = readTrackLayout(anchors, spawns);
     trackData out;
     out.map = layout.map;
-    out.road = buildRoadMesh(layout);
     groundField field(layout);
+    out.road = buildRoadMesh(layout, field);
     out.ground = buildGroundMesh(layout, field);
     out.segments = buildSegmentTriggers(layout);
     out.courses = buildCourses(layout, spawns);
     out.offTrackZones = buildOffTrackZones(layout, spawns);
+    out.boundary = buildBoundary(field);
     out.killVolume = buildKillVolume(out.road, out.ground);
     out.scenery = placeScenery(layout, field);
     return out;

@@ -76,6 +76,7 @@ struct trackData {
     std::vector<segmentTrigger> segments;   ///< numbered segments, by ascending index
     std::vector<configCourse> courses;      ///< one per timed config, in table order
     std::vector<boxVolume> offTrackZones;   ///< zones beside the roads that put the car off track
+    std::vector<boxVolume> boundary;        ///< solid walls of rock round the world, standing on the ground
     boxVolume killVolume;                   ///< a slab below the world that catches a fallen car
     std::vector<sceneryPiece> scenery;      ///< trees, rocks, buildings
 };

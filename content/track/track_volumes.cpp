@@ -1,5 +1,7 @@
 #include "content/track/track_volumes.h"
 
+#include "content/track/road_mesh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -119,6 +121,47 @@ std::vector<boxVolume> buildOffTrackZones(const trackLayout& layout, const std::
         }
     }
     return zones;
+}
+
+std::vector<boxVolume> buildBoundary(const groundField& field) {
+    constexpr float kThickness = 12.0f;   // metres: far more than a car moves in a step
+    constexpr float kLongest = 250.0f;    // metres of wall in one box, so each follows its ground
+    constexpr float kAbove = 25.0f;       // metres above the highest ground under a box
+    constexpr float kBelow = 5.0f;        // metres below the lowest
+    std::vector<boxVolume> walls;
+    const float* e = field.extent();
+    if (e[2] <= e[0] || e[3] <= e[1]) return walls;
+    // each side as a footprint: x0..x1 by z0..z1; east and west run past the corners
+    struct footprint { float x0, z0, x1, z1; bool alongZ; };
+    const footprint sides[4] = {{e[0] - kThickness, e[1] - kThickness, e[0], e[3] + kThickness, true},
+                                {e[2], e[1] - kThickness, e[2] + kThickness, e[3] + kThickness, true},
+                                {e[0], e[1] - kThickness, e[2], e[1], false},
+                                {e[0], e[3], e[2], e[3] + kThickness, false}};
+    const float step = field.latticeSpacing() / groundField::kLatticeCells;
+    for (const footprint& f : sides) {
+        float length = f.alongZ ? f.z1 - f.z0 : f.x1 - f.x0;
+        int pieces = std::max(1, static_cast<int>(std::ceil(length / kLongest)));
+        for (int p = 0; p < pieces; ++p) {
+            float a = static_cast<float>(p) / static_cast<float>(pieces), b = static_cast<float>(p + 1) / static_cast<float>(pieces);
+            float x0 = f.alongZ ? f.x0 : f.x0 + (f.x1 - f.x0) * a, x1 = f.alongZ ? f.x1 : f.x0 + (f.x1 - f.x0) * b;
+            float z0 = f.alongZ ? f.z0 + (f.z1 - f.z0) * a : f.z0, z1 = f.alongZ ? f.z0 + (f.z1 - f.z0) * b : f.z1;
+            float lo = std::numeric_limits<float>::max(), hi = -lo;
+            int nx = static_cast<int>(std::ceil((x1 - x0) / step)), nz = static_cast<int>(std::ceil((z1 - z0) / step));
+            for (int i = 0; i <= nx; ++i)
+                for (int j = 0; j <= nz; ++j) {
+                    float y;
+                    if (!field.heightAt(x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx),
+                                        z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(nz), y))
+                        continue;
+                    lo = std::min(lo, y);
+                    hi = std::max(hi, y);
+                }
+            if (lo > hi) continue;
+            float bottom = lo - kBelow, top = hi + kAbove;
+            walls.push_back({{(x0 + x1) / 2, (bottom + top) / 2, (z0 + z1) / 2}, {(x1 - x0) / 2, (top - bottom) / 2, (z1 - z0) / 2}, {}});
+        }
+    }
+    return walls;
 }
 
 boxVolume buildKillVolume(const meshData& road, const meshData& ground) {

@@ -10,6 +10,10 @@
 #include "content/track/track_layout.h"
 
 namespace content {
+class groundField;
+}
+
+namespace content {
 
 /// How far consecutive segment triggers overlap, metres.
 constexpr float kSegmentOverlap = 1.5f;
@@ -30,6 +34,10 @@ std::vector<segmentTrigger> buildSegmentTriggers(const trackLayout& layout);
 /// Zones beside the roads that put a car off track; none touches a road, a junction or a spawn
 /// of `spawns`.
 std::vector<boxVolume> buildOffTrackZones(const trackLayout& layout, const std::vector<spawnPose>& spawns);
+
+/// Walls round `field`'s world, a few per side, each from below the ground under it to well above
+/// it: the world's edge, which no car can drive or jump past. The ground runs on beyond them.
+std::vector<boxVolume> buildBoundary(const groundField& field);
 
 /// A slab 40 m below the lowest surface of `road` and `ground`, reaching 200 m past their extent.
 boxVolume buildKillVolume(const meshData& road, const meshData& ground);

@@ -114,6 +114,7 @@ private:
     bool dirty_ = false;
 
     void rebuild();
+    bool rigidOwnerQueued();
     void indexBodies();
     void indexKeys();
     Built* atKey(std::uint64_t key);

@@ -1,5 +1,6 @@
 #include "engine/platform/data_folder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -169,11 +170,19 @@ void DataFolder::writeDurable(std::string_view name, std::span<const std::uint8_
         ::close(descriptor);
     }
     Fd fd(descriptor);
-    if (::ftruncate(fd.get(), 0) != 0) throw FileError("cannot empty", temp, errno);
-    writeAll(fd.get(), bytes, temp);
-    if (syncToDisk && ::fsync(fd.get()) != 0) throw FileError("cannot sync", temp, errno);
-    // The rename happens while the lock is held, so no other writer empties the file under it.
-    if (::rename(temp.c_str(), target.c_str()) != 0) throw FileError("cannot replace", target, errno);
+    try {
+        if (::ftruncate(fd.get(), 0) != 0) throw FileError("cannot empty", temp, errno);
+        writeAll(fd.get(), bytes, temp);
+        if (syncToDisk && ::fsync(fd.get()) != 0) throw FileError("cannot sync", temp, errno);
+        // The rename happens while the lock is held, so no other writer empties the file under it.
+        if (::rename(temp.c_str(), target.c_str()) != 0) throw FileError("cannot replace", target, errno);
+    } catch (const FileError&) {
+        // A failed write (a full disk, a file-size limit) leaves the previous file whole and no half
+        // file beside it. The lock is still held, so the file removed is this writer's own; a writer
+        // waiting for it finds the name gone and creates a fresh one.
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (fd.close() != 0) throw FileError("cannot write", temp, errno);
     if (syncToDisk) syncFolder();
 }
@@ -206,11 +215,39 @@ bool DataFolder::renameNoReplace(std::string_view from, std::string_view to) con
 
 void DataFolder::linkBackup(std::string_view name, std::string_view backup) const {
     auto source = pathOf(name), target = pathOf(backup);
-    if (::unlink(target.c_str()) != 0 && errno != ENOENT) throw FileError("cannot remove", target, errno);
-    if (::link(source.c_str(), target.c_str()) == 0) return;
-    int err = errno;
+    // The new link gets a name of its own (unique to this process and call) and is then renamed
+    // over the old backup, so that at every moment `backup` names a complete file and two writers
+    // never compete for one name.
+    static std::atomic<unsigned> serial{0};
+    const std::string tempName =
+        std::string(backup) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    auto temp = pathOf(tempName);
+    int err = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::link(source.c_str(), temp.c_str()) == 0) {
+            if (::rename(temp.c_str(), target.c_str()) == 0) {
+                // A rename between two links of one file does nothing and keeps both names.
+                ::unlink(temp.c_str());
+                return;
+            }
+            err = errno;
+            ::unlink(temp.c_str());
+            throw FileError("cannot replace", target, err);
+        }
+        err = errno;
+        // link() answers ENOENT when another writer renames a new file over `name` at that very
+        // moment; the name is back at once, so only a name that stays missing is a failure.
+        if (err != ENOENT || !exists(name)) break;
+    }
     if (err != EPERM && err != EOPNOTSUPP && err != EXDEV && err != EMLINK) throw FileError("cannot link", source, err);
     writeDurable(backup, read(name));
+}
+
+void DataFolder::checkWritable() const {
+    static constexpr char kCheckName[] = "write-check";
+    static constexpr std::uint8_t kCheckBytes[] = {'o', 'k', '\n'};
+    writeDurable(kCheckName, kCheckBytes);
+    remove(kCheckName);
 }
 
 void DataFolder::syncFolder() const { syncPath(root_, O_RDONLY | O_DIRECTORY); }

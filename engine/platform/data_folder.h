@@ -1,5 +1,6 @@
 // The application's persistent data folder and the file operations the save store needs: whole-file
-// read and write, existence, removal, atomic rename, durable replacement and hard-link backups.
+// read and write, existence, removal, atomic rename, durable replacement, hard-link backups and a
+// check that the folder takes writes.
 // Files are addressed by plain names inside the folder; a name holding a path separator or ".." is
 // refused, so no caller can reach outside the folder.
 #pragma once
@@ -55,7 +56,8 @@ public:
     void write(std::string_view name, std::span<const std::uint8_t> bytes) const;
     /// Replaces `name` so that at every moment it holds the complete old or the complete new
     /// content: writes `name`.tmp (locked while written), flushes and fsyncs it, renames it over
-    /// `name`, then fsyncs the folder. With `syncToDisk` false the two fsyncs are skipped (for
+    /// `name`, then fsyncs the folder. A write that fails removes `name`.tmp and leaves `name` as
+    /// it was. With `syncToDisk` false the two fsyncs are skipped (for
     /// measurements only: the replacement stays atomic but not durable across a power cut).
     void writeDurable(std::string_view name, std::span<const std::uint8_t> bytes, bool syncToDisk = true) const;
     /// Deletes `name`; returns false when it did not exist.
@@ -64,10 +66,14 @@ public:
     void rename(std::string_view from, std::string_view to) const;
     /// Renames `from` to `to` unless `to` exists; returns false (and changes nothing) when it does.
     bool renameNoReplace(std::string_view from, std::string_view to) const;
-    /// Makes `backup` a hard link to the current `name`, replacing an older `backup`; copies the
-    /// bytes durably instead where the file system has no hard links. Throws FileError when `name`
-    /// is missing.
+    /// Makes `backup` a hard link to the current `name`, replacing an older `backup` in one step
+    /// (a link under a temporary name renamed over it), so a backup exists at every moment; copies
+    /// the bytes durably instead where the file system has no hard links. Safe beside other
+    /// writers of the folder. Throws FileError when `name` is missing.
     void linkBackup(std::string_view name, std::string_view backup) const;
+    /// Creates, fills, renames and removes a small file, as every save does; throws FileError when
+    /// the folder refuses any of it (read-only, no permission, full).
+    void checkWritable() const;
     /// Flushes the folder's own entries (names created, renamed or removed) to disk.
     void syncFolder() const;
 

@@ -168,6 +168,65 @@ std::string formatFloat(F v, std::string_view f) {
     return format(std::move(d), f, false);
 }
 
+// One UTF-8 sequence at `at`: its code point and length, or length 0 when it is not well formed.
+char32_t decodeUtf8(std::string_view s, std::size_t at, std::size_t& length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
+    const unsigned char b0 = byte(0);
+    length = 0;
+    if (b0 < 0x80) {
+        length = 1;
+        return b0;
+    }
+    std::size_t n = b0 >= 0xF0 && b0 < 0xF5 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 < 0xE0 ? 2 : 0;
+    if (n == 0 || b0 >= 0xF5 || at + n > s.size()) return 0;
+    char32_t cp = b0 & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (byte(k) & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0;
+    length = n;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The capital of a small letter, or the letter itself.
+char32_t upperCase(char32_t c, bool dottedI) {
+    if (c == U'i' && dottedI) return U'\u0130';
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c == U'\u00B5') return U'\u039C';                                // micro sign
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;             // à..þ
+    if (c == 0xFF) return 0x178;                                           // ÿ
+    if (c == 0x131) return U'I';                                           // dotless ı
+    if (c == 0x17F) return U'S';                                           // long s
+    // Latin Extended-A: capital and small in pairs, the capital on the even or odd code point.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & 1 ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c & 1 ? c : c - 1;
+    if (c == 0x3C2) return 0x3A3;                                          // final sigma
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;                         // Greek
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                         // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
 }  // namespace
 
 void setCulture(NumberCulture c) { culture() = std::move(c); }
@@ -187,9 +246,19 @@ std::string formatNumber(long long v, std::string_view f) {
 std::string formatNumber(int v, std::string_view f) { return formatNumber(static_cast<long long>(v), f); }
 
 std::string toUpperCulture(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 0;
+        const char32_t cp = decodeUtf8(text, i, length);
+        if (length == 0) {  // not UTF-8: keep the byte
+            out += text[i++];
+            continue;
+        }
+        appendUtf8(out, upperCase(cp, culture().dottedI));
+        i += length;
+    }
     return out;
 }
 

@@ -6,7 +6,8 @@
 //             "0.", "#", "0", "#,##0"; other characters before or after the placeholders are kept.
 // Rounding is half away from zero on the value's shortest decimal form (so 2.675 gives 2.68), and a
 // result that rounds to zero carries no minus sign. Not a number and infinities read "NaN",
-// "Infinity" and "-Infinity". The culture is English unless the application sets another.
+// "Infinity" and "-Infinity". The culture is English unless the application sets another (the
+// table of cultures and the one the environment names are in cultures.h).
 #pragma once
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ struct NumberCulture {
     std::string decimalSeparator = ".";  ///< before the decimals
     std::string negativeSign = "-";      ///< before a negative number
     int groupSize = 3;                   ///< digits per group
+    bool dottedI = false;                ///< Turkish casing: i upper-cases to the dotted capital I
 };
 
 /// Sets the device culture used by every format (English by default).
@@ -36,7 +38,9 @@ std::string formatNumber(long long v, std::string_view format);
 /// A whole number formatted with `format`.
 std::string formatNumber(int v, std::string_view format);
 
-/// Upper case in the device culture (English: the letters a to z; other bytes stay).
+/// Upper case in the device culture, on UTF-8 text: the Latin, Greek and Cyrillic small letters
+/// that have a single capital (ß and letters without one stay), and in a dotted-i culture
+/// (Turkish) i to İ; bytes that are not valid UTF-8 stay as they are.
 std::string toUpperCulture(std::string_view text);
 
 /// Money text of the garage: "Cr. " followed by the amount formatted "N0" ("Cr. 25,000").

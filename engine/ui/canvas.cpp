@@ -31,6 +31,7 @@ float Canvas::scaleFactor() const {
     float refW = std::max(referenceResolution.x, 1.0f), refH = std::max(referenceResolution.y, 1.0f);
     float logW = std::log2(static_cast<float>(screen.width()) / refW);
     float logH = std::log2(static_cast<float>(screen.height()) / refH);
+    if (scaleMode == CanvasScaleMode::Expand) return std::exp2(std::min(logW, logH));
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logW + (logH - logW) * m);
 }

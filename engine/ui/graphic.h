@@ -81,6 +81,14 @@ public:
     TextAlignment alignment = TextAlignment::UpperLeft;
     /// True when colour tags in the text are drawn as colours rather than shown.
     bool richText = true;
+    /// True when lines break between words that would pass the right edge; false keeps each line
+    /// of the text (lines end only at '\n') whole.
+    bool wordWrap = true;
+    /// True when the text is drawn smaller, down to `minFontSize`, where it would not fit its
+    /// rectangle at `fontSize` (a caption in a small window, a long name).
+    bool bestFit = false;
+    /// Smallest font size best fit may choose, canvas units.
+    int minFontSize = 10;
     /// The text split into coloured runs (one run in `color` when rich text is off).
     std::vector<TextRun> runs() const;
     /// The characters that are drawn, tags removed.

@@ -127,7 +127,7 @@ bool RectTransform::layoutCurrent() const {
     const Screen& screen = Engine::current().service<Screen>();
     if (screen.width() != k.screenWidth || screen.height() != k.screenHeight) return false;
     if (!sameBits(k.root->referenceResolution, k.referenceResolution) ||
-        !sameBits(k.root->matchWidthOrHeight, k.matchWidthOrHeight))
+        !sameBits(k.root->matchWidthOrHeight, k.matchWidthOrHeight) || k.root->scaleMode != k.scaleMode)
         return false;
     const GameObject* g = &gameObject();
     for (const LayoutLevel& l : k.chain) {
@@ -154,6 +154,7 @@ void RectTransform::rememberLayout(Canvas& root, const Rect& onCanvas, float sca
     k.root = &root;
     k.referenceResolution = root.referenceResolution;
     k.matchWidthOrHeight = root.matchWidthOrHeight;
+    k.scaleMode = root.scaleMode;
     k.screenWidth = screen.width();
     k.screenHeight = screen.height();
     k.onCanvas = onCanvas;

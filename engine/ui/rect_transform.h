@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ private:
         const Canvas* root = nullptr;
         Vector2 referenceResolution;
         float matchWidthOrHeight = 0;
+        CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
         int screenWidth = 0, screenHeight = 0;
         Rect onCanvas;
         float scale = 1;

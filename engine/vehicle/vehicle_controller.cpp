@@ -137,6 +137,8 @@ void VehicleController::ensureModel(Rigidbody& rb) {
 }
 
 void VehicleController::fixedUpdate() {
+    // A car destroyed this frame has already left the physics world; it drives no more.
+    if (gameObject().isDestroyQueued() || isDestroyQueued()) return;
     Rigidbody* rb = gameObject().getComponent<Rigidbody>();
     if (!rb || !rb->isActiveAndEnabled()) {
         dropModel();

@@ -61,7 +61,7 @@ public:
     void awake() override;
     /// Paused (true): writes the game data, then the per-car settings. Resumed: nothing.
     void onApplicationPause(bool paused) override;
-    /// Writes the game data, then the per-car settings.
+    /// Writes the game data, then the per-car settings; a failure is also left for the exit code.
     void onApplicationQuit() override;
 
     /// The start-up load, once per launch at the wake: checks the file (restoring its backup or

@@ -26,6 +26,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/quit_status.h"
 #include "engine/platform/save_password.h"
 #include "engine/render/screen.h"
 #include "engine/vehicle/vehicle_global_settings.h"
@@ -295,8 +296,14 @@ void core::onApplicationPause(bool paused) {
 }
 
 void core::onApplicationQuit() {
-    saveData();
-    saveCarsSettings();
+    try {
+        saveData();
+        saveCarsSettings();
+    } catch (const std::exception& e) {
+        // The process ends after this: the player must learn that the session's progress is lost.
+        engine::Engine::current().service<engine::QuitStatus>().fail(std::string("progress not saved: ") + e.what());
+        throw;
+    }
 }
 
 }  // namespace game

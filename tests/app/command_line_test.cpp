@@ -1,7 +1,11 @@
 // The program's command line and the headless start-up as a player's machine runs it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <regex>
+#include <vector>
 
 #include "support/run_game.h"
 
@@ -46,7 +50,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     auto r = runGame({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--headless", "--data-dir", "--seconds", "--fps", "--script", "--ads", "--log", "--help",
-                            "--screenshot"})
+                            "--screenshot", "--dev-overlays"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
@@ -75,4 +79,57 @@ TEST(StartUp, ScriptErrorsStopWithExitCode3) {
     r = runGame({"--headless", "--seconds", "8", "--data-dir", dir, "--script", dir + "/missing.txt"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("no_such_widget"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
+    const std::string dir = testing_support::makeTempDir("slipangle-no-display");
+    auto r = runGame({"--seconds", "3", "--data-dir", dir},
+                     {{{"DISPLAY", "", true}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}}});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // A display that names nothing is no display either, and no other display system is probed.
+    r = runGame({"--seconds", "3", "--data-dir", dir},
+                {{{"DISPLAY", ":7321"}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}}});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
+    const std::string dir = testing_support::makeTempDir("slipangle-script-file");
+    testing_support::writeFile(dir + "/locked.txt", "wait 1\n");
+    std::filesystem::permissions(dir + "/locked.txt", std::filesystem::perms::none);
+    const bool rootReadsAnyway = ::geteuid() == 0;
+    struct Case { std::string path; const char* why; };
+    std::vector<Case> cases = {{dir + "/missing.txt", "no such file"}, {dir, "it is a folder"}};
+    if (!rootReadsAnyway) cases.push_back({dir + "/locked.txt", "cannot be read"});
+    for (const Case& c : cases) {
+        auto r = runGame({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--script", c.path});
+        EXPECT_EQ(r.exitCode, 3) << c.path;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("script error"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
+    const std::string dir = testing_support::makeTempDir("slipangle-script-numbers");
+    const char* scripts[] = {"wait nan\n", "wait inf\n", "wait -inf\n", "wait 1e999\n",
+                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
+                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
+                             "tilt nan\n", "tilt -inf\n", "tilt 1e60\n"};
+    for (const char* text : scripts) {
+        testing_support::writeFile(dir + "/s.txt", text);
+        auto r = runGame({"--headless", "--seconds", "7", "--data-dir", dir + "/data", "--script", dir + "/s.txt"});
+        EXPECT_EQ(r.exitCode, 3) << text << r.err;
+        EXPECT_NE(r.err.find("script error"), std::string::npos) << text << r.err;
+    }
+    // Finite numbers still go through.
+    testing_support::writeFile(dir + "/s.txt", "wait 0.5\ntilt -0.25\nwait 0.1\n");
+    auto r = runGame({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--script", dir + "/s.txt"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::filesystem::remove_all(dir);
 }

@@ -1,10 +1,12 @@
 #include "support/run_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +15,12 @@
 
 namespace testing_support {
 
-GameRun runGame(const std::vector<std::string>& args) {
-    RunningGame game = startGame(args);
+GameRun runGame(const std::vector<std::string>& args, const GameLaunch& launch) {
+    RunningGame game = startGame(args, launch);
     return finishGame(game);
 }
 
-RunningGame startGame(const std::vector<std::string>& args) {
+RunningGame startGame(const std::vector<std::string>& args, const GameLaunch& launch) {
     RunningGame g;
     g.dir = makeTempDir("slipangle-run");
     g.outPath = g.dir + "/out";
@@ -30,6 +32,16 @@ RunningGame startGame(const std::vector<std::string>& args) {
         FILE* e = std::freopen(g.errPath.c_str(), "w", stderr);
         (void)o;
         (void)e;
+        for (const EnvChange& c : launch.env) {
+            if (c.unset) unsetenv(c.name.c_str());
+            else setenv(c.name.c_str(), c.value.c_str(), 1);
+        }
+        if (launch.fileSizeLimit >= 0) {
+            // An ignored signal stays ignored across exec, so the write fails instead of killing.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         std::vector<char*> argv;
         std::string bin = SLIPANGLE_BINARY;
         argv.push_back(bin.data());
@@ -44,13 +56,15 @@ RunningGame startGame(const std::vector<std::string>& args) {
     return g;
 }
 
+std::string outputSoFar(const RunningGame& game) { return readFile(game.outPath); }
+
 bool waitForOutput(const RunningGame& game, const std::string& text, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-        if (readFile(game.outPath).find(text) != std::string::npos) return true;
+        if (outputSoFar(game).find(text) != std::string::npos) return true;
         siginfo_t info{};
         if (waitid(P_PID, static_cast<id_t>(game.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == game.pid)
-            return false;  // it ended (and is left to finishGame to reap)
+            return outputSoFar(game).find(text) != std::string::npos;  // it ended; finishGame reaps it
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
@@ -61,12 +75,13 @@ GameRun finishGame(RunningGame& game, int signal) {
     if (game.pid <= 0) return r;
     if (signal != 0) kill(game.pid, signal);
     int status = 0;
-    waitpid(game.pid, &status, 0);
+    if (waitpid(game.pid, &status, 0) == game.pid)
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     game.pid = -1;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = readFile(game.outPath);
     r.err = readFile(game.errPath);
-    std::filesystem::remove_all(game.dir);
+    std::error_code ec;
+    std::filesystem::remove_all(game.dir, ec);
     return r;
 }
 

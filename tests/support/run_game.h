@@ -1,4 +1,5 @@
-// Runs the game binary as a child process and collects its exit code and output.
+// Runs the game binary as a child process and collects its exit code and output: to its end, or
+// started in the background so that a test can watch its output and stop or kill it.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,26 +12,44 @@ struct GameRun {
     std::string err;      ///< standard error
 };
 
-/// Runs build/slipangle with `args`; fails the test when it cannot be started.
-GameRun runGame(const std::vector<std::string>& args);
+/// One change to the child's environment: `value` set, or the variable removed when `unset`.
+struct EnvChange {
+    std::string name;   ///< variable name
+    std::string value;  ///< its value
+    bool unset = false; ///< true: remove the variable instead
+};
+
+/// How a game is started beyond its arguments.
+struct GameLaunch {
+    std::vector<EnvChange> env;  ///< changes to the child's environment
+    /// Bytes any file the child writes may grow to (RLIMIT_FSIZE, with SIGXFSZ ignored, so a
+    /// write past it fails with EFBIG); negative: no limit.
+    long long fileSizeLimit = -1;
+};
 
 /// The game binary running in the background, its output going to files.
 struct RunningGame {
-    int pid = -1;          ///< the child's process id
+    int pid = -1;          ///< the child's process id, -1 once it has been waited for
     std::string dir;       ///< folder of the output files, removed when the run is finished
     std::string outPath;   ///< where its standard output goes
     std::string errPath;   ///< where its standard error goes
 };
 
-/// Starts build/slipangle with `args` and returns at once.
-RunningGame startGame(const std::vector<std::string>& args);
+/// Runs build/slipangle with `args` to its end; fails the test when it cannot be started.
+GameRun runGame(const std::vector<std::string>& args, const GameLaunch& launch = {});
+
+/// Starts build/slipangle with `args` and returns at once; fails the test when it cannot start.
+RunningGame startGame(const std::vector<std::string>& args, const GameLaunch& launch = {});
+
+/// Standard output the running game has written so far.
+std::string outputSoFar(const RunningGame& game);
 
 /// Waits until the game's standard output holds `text` (true), or until it ended or `seconds` of
 /// wall time passed (false).
 bool waitForOutput(const RunningGame& game, const std::string& text, double seconds);
 
 /// Sends `signal` unless it is 0, waits for the game to end, collects its output and removes the
-/// output folder.
+/// output folder. Does nothing but return an empty run for a game already finished.
 GameRun finishGame(RunningGame& game, int signal = 0);
 
 /// A fresh empty folder under the system's temporary folder.

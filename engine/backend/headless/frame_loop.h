@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/backend/headless/exit_codes.h"
 #include "engine/backend/headless/script.h"
 #include "engine/core/engine.h"
 
@@ -14,13 +15,23 @@ struct RunOptions {
 };
 
 /// Steps the script (if any) before a frame. Returns false when the run must stop: the script
-/// asked to quit, or it failed (its message is written to standard error and `exitCode` set to 3).
+/// asked to quit, or it failed (its message is written to standard error and `exitCode` set to
+/// kExitScriptFailed).
 bool stepScript(ScriptRunner* script, const Engine& engine, int& exitCode);
+
+/// For a run that SIGINT or SIGTERM ended, after its quit callbacks: says so on standard error
+/// and returns the exit code, 128 + the signal, the same in a window as headless.
+int signalExitCode(int signal);
+
+/// Runs the application-quit callbacks. Returns true when they kept everything; when one recorded
+/// a failure (QuitStatus), writes it to standard error as one line and returns false.
+bool quitApplication(Engine& engine);
 
 /// Runs the game without a window from build index 0: fixed frames of 1/fps seconds, the script
 /// stepped before each frame, application-quit callbacks at the end. Returns the exit code:
-/// 0, 3 when the script fails (its message goes to standard error), or 128 + the signal when
-/// SIGINT or SIGTERM ended the run (after the quit callbacks).
+/// kExitOk, kExitScriptFailed when the script fails (its message goes to standard error),
+/// exitCodeForSignal when SIGINT or SIGTERM ended the run (after the quit callbacks), and
+/// kExitNotSaved, before all others, when the quit callbacks failed to keep the progress.
 int runHeadless(Engine& engine, const RunOptions& options, ScriptRunner* script);
 
 }  // namespace engine

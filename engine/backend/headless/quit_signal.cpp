@@ -24,4 +24,6 @@ QuitSignalCatcher::~QuitSignalCatcher() {
 
 int QuitSignalCatcher::caught() const { return g_caught; }
 
+bool quitSignalCaught() { return g_caught != 0; }
+
 }  // namespace engine

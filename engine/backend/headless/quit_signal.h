@@ -25,4 +25,8 @@ private:
     struct sigaction previousTerm_ {};
 };
 
+/// True when a catcher alive now has caught SIGINT or SIGTERM (for loops that wait on something
+/// else, such as a minimised window waiting to come back).
+bool quitSignalCaught();
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -38,7 +39,7 @@ void ScriptRunner::load(const std::string& text, const std::string& sourceName) 
         if (l.command == "wait") {
             char* end = nullptr;
             double v = std::strtod(l.argument.c_str(), &end);
-            if (l.argument.empty() || *end != '\0' || v < 0)
+            if (l.argument.empty() || *end != '\0' || !std::isfinite(v) || v < 0)
                 throw ScriptError(fmt::format("{}:{}: wait needs a number of seconds, got '{}'", source_, n, l.argument));
         }
         lines_.push_back(std::move(l));
@@ -49,6 +50,10 @@ void ScriptRunner::step(double now) {
     if (waiting_) {
         if (now + 1e-5 < waitUntil_) return;
         waiting_ = false;
+    }
+    if (hold_) {
+        if (hold_()) return;
+        hold_ = nullptr;
     }
     while (next_ < lines_.size() && !quit_) {
         const ScriptLine& l = lines_[next_++];
@@ -62,6 +67,7 @@ void ScriptRunner::step(double now) {
         } catch (const std::exception& e) {
             throw ScriptError(fmt::format("{}:{}: {} {}: {}", source_, l.number, l.command, l.argument, e.what()));
         }
+        if (hold_) return;
     }
 }
 

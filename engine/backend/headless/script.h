@@ -41,11 +41,14 @@ public:
     /// Throws ScriptError (with file and line) when a command fails.
     void step(double now);
     /// True when every command ran.
-    bool finished() const { return next_ >= lines_.size() && !waiting_; }
+    bool finished() const { return next_ >= lines_.size() && !waiting_ && !hold_; }
     /// True after a quit command.
     bool quitRequested() const { return quit_; }
     /// Asks the runner to stop (the quit command calls it).
     void requestQuit() { quit_ = true; }
+    /// From a command: the script goes on only once `holding` returns false; it is asked before
+    /// each later frame, first before the next one, never in the frame of the command itself.
+    void holdWhile(std::function<bool()> holding) { hold_ = std::move(holding); }
 
 private:
     std::vector<ScriptLine> lines_;
@@ -55,6 +58,7 @@ private:
     bool waiting_ = false;
     double waitUntil_ = 0;  // unscaled seconds at which the pending wait ends
     bool quit_ = false;
+    std::function<bool()> hold_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // usable device the game runs on silently (one log line says why).
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl_gl/engine_synth.h"
@@ -30,6 +31,8 @@ public:
     bool open() const { return device_ != 0; }
 
 private:
+    // Starts SDL's audio and opens the device; what went wrong, or empty.
+    std::string start();
     static void callback(void* self, unsigned char* stream, int bytes);
     std::unique_ptr<EngineSynth> synth_;
     unsigned device_ = 0;

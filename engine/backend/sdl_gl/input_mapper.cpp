@@ -35,7 +35,10 @@ const Binding kBindings[] = {
     {Source::Key, SDLK_n, "n_gear", 0},
     {Source::Key, SDLK_q, "gearDown", 0},
     {Source::Key, SDLK_e, "gearUp", 0},
+    // Escape and Start pause the run and, on the pause panel (which hides the pause button),
+    // resume it, as desktop games do.
     {Source::Key, SDLK_ESCAPE, "pasueBttn", 0},
+    {Source::Key, SDLK_ESCAPE, "resume_bttn()", 0},
     {Source::TriggerRight, 0, "gas_bttn", 0},
     {Source::TriggerLeft, 0, "brake_bttn", 0},
     {Source::StickLeft, 0, "left_bttn", -1},
@@ -44,6 +47,7 @@ const Binding kBindings[] = {
     {Source::Button, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "gearDown", 0},
     {Source::Button, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "gearUp", 0},
     {Source::Button, SDL_CONTROLLER_BUTTON_START, "pasueBttn", 0},
+    {Source::Button, SDL_CONTROLLER_BUTTON_START, "resume_bttn()", 0},
 };
 
 float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
@@ -100,13 +104,24 @@ void InputMapper::handle(const SDL_Event& e, const ToRender& toRender, const Int
         mousePressed_ = nullptr;
         break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat) keys_.insert(e.key.keysym.sym);
+        if (!e.key.repeat) {
+            keys_.insert(e.key.keysym.sym);
+            pressedThisFrame_.insert(e.key.keysym.sym);
+        }
         break;
     case SDL_KEYUP:
         keys_.erase(e.key.keysym.sym);
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.clear();  // no key stays held behind our back
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {  // no key stays held behind our back
+            keys_.clear();
+            pressedThisFrame_.clear();
+    buttonsPressedThisFrame_.clear();
+            buttonsPressedThisFrame_.clear();
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        buttonsPressedThisFrame_.insert(e.cbutton.button);
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
@@ -136,7 +151,12 @@ void InputMapper::wantHeld(std::set<std::string>& names, float& steer) const {
     };
     for (const Binding& b : kBindings) {
         if (b.source == Source::Key) {
-            if (keys_.count(b.code)) want(b, 1);
+            // A key let go before this poll still holds its button for this one frame.
+            if (keys_.count(b.code) || pressedThisFrame_.count(b.code)) want(b, 1);
+            continue;
+        }
+        if (b.source == Source::Button && buttonsPressedThisFrame_.count(b.code)) {
+            want(b, 1);
             continue;
         }
         for (auto& [id, c] : controllers_) {
@@ -174,6 +194,8 @@ void InputMapper::update(float dt) {
     std::set<std::string> names;
     float steer = 0;
     wantHeld(names, steer);
+    pressedThisFrame_.clear();
+    buttonsPressedThisFrame_.clear();
     // Let go of what is no longer held (or whose widget is gone), then press what newly is.
     for (auto it = held_.begin(); it != held_.end();) {
         GameObject* g = it->second.get();

@@ -1,8 +1,9 @@
 // Keyboard, mouse and game controllers as the game's touch input. The mouse is the first finger.
 // Keys and controller buttons hold the on-screen hold buttons, found by their object names, as
-// if a finger rested on them (the bindings are one table in input_mapper.cpp). While the scene
-// shows its gas button but hides its steering buttons (tilt steering), the steering keys and the
-// left stick tilt the accelerometer instead, smoothly.
+// if a finger rested on them (the bindings are one table in input_mapper.cpp). A key or controller
+// button pressed and released between two frames still holds its widget for one frame, so a quick
+// tap is never lost. While the scene shows its gas button but hides its steering buttons (tilt
+// steering), the steering keys and the left stick tilt the accelerometer instead, smoothly.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -55,6 +56,8 @@ private:
     void wantHeld(std::set<std::string>& names, float& steer) const;
 
     std::set<SDL_Keycode> keys_;
+    std::set<SDL_Keycode> pressedThisFrame_;  // keys that went down since the last update, even if up again
+    std::set<int> buttonsPressedThisFrame_;   // controller buttons likewise
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::map<std::string, Ref<GameObject>> held_;
     bool mouseDown_ = false;

@@ -69,6 +69,14 @@ struct Frustum {
     }
 };
 
+// True when the object or one above it is destroyed: it goes at the end of this frame, and
+// drawing it once more would show, say, the car a new preview replaces beside the new one.
+bool beingDestroyed(const GameObject& g) {
+    for (const GameObject* o = &g; o; o = o->parent())
+        if (o->isDestroyQueued()) return true;
+    return false;
+}
+
 }  // namespace
 
 Surface surfaceOf(const Material* m) {
@@ -279,7 +287,7 @@ void SceneRenderer::render(int width, int height, long frame) {
     // Everything drawable, once per frame.
     std::vector<Item> items;
     for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
+        if (!r->isActiveAndEnabled() || beingDestroyed(r->gameObject())) continue;
         auto* filter = r->gameObject().getComponent<MeshFilter>();
         if (!filter || !filter->mesh) continue;
         GpuMesh* mesh = meshes_.get(filter->mesh, frame);

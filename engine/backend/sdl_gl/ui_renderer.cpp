@@ -50,6 +50,13 @@ Vertex2D vtx(const Vector2& p, float u, float v, const Color& c) { return {p, {u
 
 }  // namespace
 
+Color ControlTints::pressedColor(const Color& c) const {
+    const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    if (luminance >= 0.5f) return times(c, pressed);
+    auto lighten = [&](float v) { return v + (1 - v) * pressedLighten; };
+    return {lighten(c.r), lighten(c.g), lighten(c.b), c.a};
+}
+
 bool widgetFrame(RectTransform& rt, const Letterbox& box, WidgetFrame& out) {
     Canvas* c = rt.canvas();
     if (!c) return false;
@@ -111,9 +118,9 @@ void UiRenderer::drawCanvases(const Letterbox& box, const PressedTest& pressed) 
             Color color = image->color;
             if (auto* control = c->gameObject().getComponent<Selectable>()) {
                 if (!control->isInteractable()) color = times(color, tints.disabled);
-                else if (pressed(c->gameObject())) color = times(color, tints.pressed);
+                else if (pressed(c->gameObject())) color = tints.pressedColor(color);
             } else if (pressed(c->gameObject())) {
-                color = times(color, tints.pressed);
+                color = tints.pressedColor(color);
             }
             drawImage(*image, f, color);
         } else if (auto* label = dynamic_cast<Label*>(c)) {
@@ -176,11 +183,17 @@ void UiRenderer::drawImage(Image& image, const WidgetFrame& f, const Color& colo
 void UiRenderer::drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f, int pixelSize, TextAlignment alignment, bool wrap) {
     const float w = length(f.xEdge), h = length(f.yEdge);
     if (w <= 0 || h <= 0 || pixelSize <= 0) return;
+    drawBlock(layOutText(font_.face(), runs, pixelSize, w, h, alignment, wrap), f);
+}
+
+void UiRenderer::drawBlock(const TextBlock& block, const WidgetFrame& f) {
+    const float w = length(f.xEdge), h = length(f.yEdge);
+    if (w <= 0 || h <= 0) return;
     const Vector2 ux = f.xEdge * (1 / w), uy = f.yEdge * (1 / h);
     const Vector2 topLeft = f.origin + f.yEdge;
     // Layout coordinates run from the top-left, y down; the frame's y edge points up.
     auto place = [&](float lx, float ly) { return topLeft + ux * lx - uy * ly; };
-    for (const PlacedGlyph& p : font_.layout(runs, pixelSize, w, h, alignment, wrap)) {
+    for (const PlacedGlyph& p : font_.glyphsOf(block)) {
         const Glyph& g = *p.glyph;
         if (p.color.a <= 0) continue;
         batch_.quad(vtx(place(p.x + g.x0, p.y + g.y1), g.u0, g.v1, p.color), vtx(place(p.x + g.x1, p.y + g.y1), g.u1, g.v1, p.color),
@@ -191,8 +204,9 @@ void UiRenderer::drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f
 
 void UiRenderer::drawLabel(Label& label, const WidgetFrame& f, float unitsToPixels) {
     if (label.text.empty()) return;
-    const int px = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * unitsToPixels));
-    drawRuns(label.runs(), f, px, label.alignment, true);
+    const float w = length(f.xEdge), h = length(f.yEdge);
+    if (w <= 0 || h <= 0) return;
+    drawBlock(layOutLabel(font_.face(), label, w, h, unitsToPixels), f);
 }
 
 void UiRenderer::drawSlider(Slider& slider, const WidgetFrame& f) {

@@ -33,10 +33,14 @@ struct WidgetFrame {
     Vector2 at(float fx, float fy) const { return origin + xEdge * fx + yEdge * fy; }
 };
 
-/// Colour factors of a control's own image by its state.
+/// How a control's own image changes with its state.
 struct ControlTints {
-    Color pressed{0.78f, 0.78f, 0.78f, 1};     ///< while a finger or key holds it
+    Color pressed{0.7f, 0.7f, 0.7f, 1};        ///< light controls while a finger or key holds them (times)
+    float pressedLighten = 0.4f;               ///< dark controls while held: share of white mixed in
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f}; ///< while it is not interactable
+    /// The colour of a held control: a light one darkens, a dark one lightens, so either stands
+    /// out clearly against its usual look (a dark button barely darkens any further).
+    Color pressedColor(const Color& c) const;
 };
 
 /// The interface renderer; needs a current GL context.
@@ -65,6 +69,7 @@ private:
     void drawSlider(Slider& slider, const WidgetFrame& f);
     void drawSelector(OptionSelector& selector, const WidgetFrame& f, float unitsToPixels);
     void drawRuns(const std::vector<TextRun>& runs, const WidgetFrame& f, int pixelSize, TextAlignment alignment, bool wrap);
+    void drawBlock(const TextBlock& block, const WidgetFrame& f);
     GLuint spriteTexture(const Sprite& sprite);
 
     Batch2D& batch_;

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
+#include "engine/backend/headless/quit_signal.h"
 #include "engine/backend/sdl_gl/advert_overlay.h"
 #include "engine/backend/sdl_gl/audio_output.h"
 #include "engine/backend/sdl_gl/font.h"
@@ -25,7 +27,6 @@
 namespace engine {
 
 namespace {
-const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 GameWindow* g_current = nullptr;
 
 using BoolQuery = int (*)(int attribute, unsigned int* value);
@@ -89,8 +90,33 @@ GameWindow::Impl::~Impl() {
 }
 
 void GameWindow::Impl::open(const WindowSettings& s) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
+    // Without a display SDL would fall back to its invisible off-screen driver, and the game would
+    // run on where nobody can see it; the off-screen drivers count only when asked for by name.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    const bool driverChosen = set("SDL_VIDEODRIVER");
+    if (!driverChosen) {
+        if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) throw NoDisplayError("DISPLAY and WAYLAND_DISPLAY are not set");
+        // Only the display system the environment names, so no other one is probed (and talks).
+        if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        else if (!set("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    }
+    // A display server that is busy accepting other clients can refuse one now and then: a few
+    // tries before giving up on it.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) SDL_Delay(100);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    if (!started) {
+        if (!driverChosen) throw NoDisplayError(std::string("the display cannot be reached: ") + SDL_GetError());
         throw WindowError(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy"))
+        throw NoDisplayError(std::string("only SDL's invisible '") + driver + "' driver is there");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -104,7 +130,7 @@ void GameWindow::Impl::open(const WindowSettings& s) {
     if (const char* missing = gl::load([](const char* name) { return SDL_GL_GetProcAddress(name); }))
         throw WindowError(std::string("the OpenGL driver lacks ") + missing);
     try {
-        font = std::make_unique<glr::Font>(kFontPath);
+        font = std::make_unique<glr::Font>(FontFace::interfaceFont());
         batch = std::make_unique<glr::Batch2D>();
         ui = std::make_unique<glr::UiRenderer>(*batch, *font);
         scene = std::make_unique<glr::SceneRenderer>();
@@ -222,7 +248,9 @@ bool GameWindow::pumpEvents() {
     }
     // A minimised game is a phone game sent to the background: it has saved (the pause
     // callbacks) and it runs no frames until it comes back.
-    while (m.minimised && !m.closed && SDL_WaitEvent(&e)) {
+    // It looks up every tenth of a second, so that Ctrl-C still ends a minimised game.
+    while (m.minimised && !m.closed && !quitSignalCaught()) {
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
         if (e.type == SDL_QUIT) m.closed = true;
         if (e.type == SDL_WINDOWEVENT) noteMinimised(e.window.event);
     }
@@ -268,6 +296,11 @@ bool GameWindow::fullScreen() const { return (SDL_GetWindowFlags(impl_->window) 
 
 void GameWindow::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
 
+bool screenshotPending() {
+    GameWindow* w = GameWindow::current();
+    return w && w->pendingScreenshots();
+}
+
 bool requestScreenshot(const std::string& path) {
     GameWindow* w = GameWindow::current();
     if (!w) return false;
@@ -276,22 +309,26 @@ bool requestScreenshot(const std::string& path) {
 }
 
 int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* script) {
+    // SDL's own Ctrl-C handler would turn the signal into a window close (exit code 0); the game
+    // catches it itself, so a window run ends as a headless one does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QuitSignalCatcher quitSignals;
     std::unique_ptr<GameWindow> window;
     try {
         window = std::make_unique<GameWindow>(engine, options.window);
     } catch (const WindowError& e) {
         std::fprintf(stderr, "slipangle: %s\n", e.what());
-        return 4;
+        return kExitNoWindow;
     }
     using Clock = std::chrono::steady_clock;
     engine.loadSceneNow(0);
-    int code = 0;
+    int code = kExitOk;
     bool screenshotTaken = options.screenshotPath.empty();
     Clock::time_point last = Clock::now();
     bool firstFrame = true;
     while (true) {
         const Clock::time_point beforeEvents = Clock::now();
-        if (!window->pumpEvents()) break;
+        if (!window->pumpEvents() || quitSignals.caught()) break;
         const Clock::time_point start = Clock::now();
         // Time spent minimised is not game time: the first frame back is an ordinary one.
         if (start - beforeEvents > std::chrono::milliseconds(250)) last = start - std::chrono::milliseconds(16);
@@ -315,12 +352,13 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
         }
     }
     // A screenshot asked for right before the end (a script's last lines) still gets its frame.
-    if (code == 0 && window->pendingScreenshots()) window->frame(0);
-    engine.applicationQuit();
-    if (code == 0 && !window->failedScreenshots().empty()) {
+    if (code == kExitOk && window->pendingScreenshots()) window->frame(0);
+    if (!quitApplication(engine)) return kExitNotSaved;
+    if (code == kExitOk && !window->failedScreenshots().empty()) {
         for (const std::string& p : window->failedScreenshots()) std::fprintf(stderr, "slipangle: cannot write screenshot '%s'\n", p.c_str());
-        code = 5;
+        code = kExitScreenshotFailed;
     }
+    if (int sig = quitSignals.caught()) return signalExitCode(sig);
     return code;
 }
 

@@ -20,6 +20,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// No display to open a window on: none named in the environment, one that cannot be reached, or
+/// only an invisible SDL driver (unless SDL_VIDEODRIVER asked for it).
+class NoDisplayError : public WindowError {
+public:
+    /// `why`: what is missing, for the message.
+    explicit NoDisplayError(const std::string& why)
+        : WindowError("no display to open a window on (" + why + "); run with --headless to play without a window") {}
+};
+
 /// How the window opens.
 struct WindowSettings {
     int width = 1280;                 ///< window width, pixels
@@ -95,11 +104,14 @@ struct WindowOptions {
 };
 
 /// Runs the game in a window from build index 0 until the window is closed, the script quits or
-/// `run.seconds` of game time have passed. Returns 0, 3 when the script fails, 4 when no window
-/// can be opened and 5 when a screenshot could not be written (messages on standard error).
+/// `run.seconds` of game time have passed. Returns kExitOk, kExitScriptFailed, kExitNoWindow,
+/// kExitScreenshotFailed, or kExitNotSaved when the quit callbacks failed to keep the progress
+/// (messages on standard error).
 int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* script);
 
 /// Asks the open window to save its next frame to `path`; false when no window is open.
 bool requestScreenshot(const std::string& path);
+/// True while the open window has a requested screenshot still to take.
+bool screenshotPending();
 
 }  // namespace engine

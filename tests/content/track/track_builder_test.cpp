@@ -149,16 +149,60 @@ TEST(TrackBuilder, SurfacesFaceUpAndGroundLiesUnderTheVerge) {
             const Vector3& c = m->vertices[m->indices[i + 2]];
             ASSERT_GT(engine::cross(b - a, c - a).y, 0.0f) << "triangle " << i / 3 << " faces down";
         }
-        for (const auto& n : m->normals) ASSERT_NEAR(n.y, 1.0f, 1e-3f);
+        // level, but for the gentle skirts along the road's edges (steepest across the wedge at a
+        // corner, where the drop comes over the diagonal's half)
+        const float steepest = content::kSkirtDrop / (content::kSkirtWidth * std::sqrt(0.5f));
+        const float skirt = 1.0f / std::sqrt(1.0f + steepest * steepest);
+        for (const auto& n : m->normals) ASSERT_GT(n.y, (m == &t.road ? skirt : 1.0f) - 1e-3f);
     }
     tracktest::meshProbe ground(t.ground);
     float y;
     ASSERT_TRUE(ground.hitBelow(9, 100, 20, y));  // on the verge
     EXPECT_NEAR(y, 10.0f - content::groundField::kVergeDrop, 0.01f);
-    EXPECT_FALSE(ground.hitBelow(200, 100, 20, y));  // beyond reach: no ground
+    // beyond the road's reach (and the wall) the ground runs on, at the height of the only road there is
+    ASSERT_TRUE(ground.hitBelow(60, 100, 20, y));
+    EXPECT_NEAR(y, 10.0f - content::groundField::kVergeDrop, 0.01f);
     EXPECT_LT(t.killVolume.centre.y + t.killVolume.halfExtents.y, 10.0f - 30);
     for (const auto& z : t.offTrackZones) EXPECT_GT(std::abs(z.centre.x), 9.0f);
     EXPECT_FALSE(t.offTrackZones.empty());
+}
+
+TEST(TrackBuilder, EveryEdgeSlopesDownToTheGroundAndWallsCloseTheWorld) {
+    content::trackData t = content::buildTrack(straightRoad(), straightSpawns());
+    tracktest::meshProbe road(t.road), ground(t.ground);
+    const float slope = content::kSkirtDrop / content::kSkirtWidth, verge = 10.0f - content::groundField::kVergeDrop;
+    // the top surface across a side edge (x = 6), out past the free north end (z = 400) and on the
+    // wedge at the corner between them, which falls with the distance out of both
+    struct probe { float x, z, out; };
+    for (const probe& p : {probe{6.5f, 100, 0.5f}, probe{8, 100, 2}, probe{-8, 100, 2}, probe{0, 402, 2}, probe{7, 401, 2}}) {
+        float y, g;
+        ASSERT_TRUE(road.hitBelow(p.x, p.z, 20, y)) << p.x << ", " << p.z;
+        ASSERT_TRUE(ground.hitBelow(p.x, p.z, 20, g));
+        EXPECT_NEAR(std::max(y, g), std::max(10.0f - slope * p.out, verge), 0.02f) << p.x << ", " << p.z;
+    }
+    // where the skirt ends it lies under the verge
+    float y, g;
+    ASSERT_TRUE(road.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, y));
+    ASSERT_TRUE(ground.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, g));
+    EXPECT_LT(y, g);
+    // walls on all four sides, standing in the ground and rising well above it
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (const auto& w : t.boundary) {
+        EXPECT_LT(w.centre.y - w.halfExtents.y, verge - 1);
+        EXPECT_GT(w.centre.y + w.halfExtents.y, verge + 10);
+        lo[0] = std::min(lo[0], w.centre.x); hi[0] = std::max(hi[0], w.centre.x);
+        lo[1] = std::min(lo[1], w.centre.z); hi[1] = std::max(hi[1], w.centre.z);
+    }
+    ASSERT_GE(t.boundary.size(), 4u);
+    EXPECT_LT(lo[0], -40.0f);   // reach 40 m round the road from x = 0 and z = 0 to 400
+    EXPECT_GT(hi[0], 40.0f);
+    EXPECT_LT(lo[1], -40.0f);
+    EXPECT_GT(hi[1], 440.0f);
+    // and the ground reaches past them
+    content::groundField field(content::readTrackLayout(straightRoad(), straightSpawns()));
+    const float* e = field.groundExtent();
+    EXPECT_TRUE(ground.hitBelow(e[0] + 1, 200, 20, g));
+    EXPECT_TRUE(ground.hitBelow(0, e[3] - 1, 20, g));
 }
 
 // A road west to east with a branch leaving north at x = 200 and a spur going on east: a config

@@ -1,6 +1,7 @@
 // Colliders, rigid bodies and trigger volumes as components of a running engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <string>
@@ -190,6 +191,25 @@ TEST_F(PhysicsComponents, ARigidBodyAtADestroyedOnesAddressGetsABodyOfItsOwn) {
     runFor(1.5f);
     EXPECT_NEAR(second->transform().position().x, 8.0f, 0.5f);
     EXPECT_NEAR(second->transform().position().y, 0.5f, 0.03f) << "its own body falls and moves it";
+}
+
+TEST_F(PhysicsComponents, ABodyQueuedForDestroyLeavesBeforeTheStepsOfItsFrame) {
+    ground();
+    GameObject* first = crate({0, 0.5f, 0});
+    runFor(0.5f);
+    // Replaced between frames, as a frame's interface events replace a previewed car: the old one
+    // stays in the scene until the frame's end, after the frame's physics steps.
+    eng().destroy(first);
+    GameObject* second = crate({0, 0.52f, 0});
+    float highest = 0, tilt = 0;
+    for (int i = 0; i < 30; ++i) {
+        frames(1, 0.05f);  // two steps a frame, the first with the old crate still queued
+        highest = std::max(highest, second->transform().position().y);
+        tilt = std::max(tilt, 1 - second->transform().up().y);
+    }
+    EXPECT_LT(highest, 0.53f) << "the crate in its predecessor's place is not thrown out of it";
+    EXPECT_LT(tilt, 1e-3f);
+    EXPECT_EQ(world().bodyCount(), 2u) << "the ground and the new crate";
 }
 
 // A level square of ground at height y, always built in the same storage: a mesh that replaces

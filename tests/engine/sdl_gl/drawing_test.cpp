@@ -159,6 +159,22 @@ TEST_F(DrawingTest, RenderResolutionIsScaledIntoTheWindow) {
     EXPECT_TRUE(reddish(pixel(320, 180)));
 }
 
+TEST_F(DrawingTest, AnObjectDestroyedThisFrameIsNoLongerDrawn) {
+    ASSERT_TRUE(reddish(pixel(320, 180)));
+    // Destroyed in the frame's own update, as a page destroys the car preview it replaces: the
+    // object goes only at the end of the frame, but that frame already shows it gone.
+    struct Destroyer : Component {
+        Ref<GameObject> target;
+        void update() override {
+            if (target) Engine::current().destroy(target.get());
+        }
+    };
+    Destroyer* d = engine_->find("right_box")->addComponent<Destroyer>();
+    d->target = &box->gameObject();
+    frames(1);
+    EXPECT_FALSE(reddish(pixel(320, 180))) << "the box is not in the frame of its destruction";
+}
+
 TEST_F(DrawingTest, ScreenshotIsAPngOfTheShownFrame) {
     const auto path = std::filesystem::temp_directory_path() / ("slip_shot_" + std::to_string(::getpid()) + ".png");
     window_->requestScreenshot(path.string());

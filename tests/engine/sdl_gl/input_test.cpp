@@ -123,6 +123,31 @@ TEST_F(InputTest, GearAndPauseKeysClickTheirButtonsOnRelease) {
     EXPECT_EQ(clicks["gearUp"], 1);
 }
 
+TEST_F(InputTest, AKeyTappedBetweenTwoFramesStillActsForOneFrame) {
+    // Down and up before the frame's poll: the button is held for that one frame.
+    struct Hold { SDL_Keycode key; const char* button; };
+    const Hold holdsCases[] = {{SDLK_UP, "gas_bttn"}, {SDLK_DOWN, "brake_bttn"}, {SDLK_LEFT, "left_bttn"},
+                               {SDLK_RIGHT, "right_bttn"}, {SDLK_SPACE, "handbrake_bttn"}, {SDLK_n, "n_gear"}};
+    for (const Hold& c : holdsCases) {
+        pushKey(c.key, true);
+        pushKey(c.key, false);
+        frames(1);
+        EXPECT_EQ(heldNames(), c.button) << SDL_GetKeyName(c.key);
+        frames(1);
+        EXPECT_EQ(heldNames(), "") << SDL_GetKeyName(c.key) << " lets go in the next frame";
+    }
+    // The gear and pause keys click once per tap, however quick.
+    const std::pair<SDL_Keycode, const char*> clicksCases[] = {{SDLK_e, "gearUp"}, {SDLK_q, "gearDown"}, {SDLK_ESCAPE, "pasueBttn"}};
+    for (auto [key, button] : clicksCases) {
+        for (int i = 0; i < 10; ++i) {
+            pushKey(key, true);
+            pushKey(key, false);
+            frames(2);
+        }
+        EXPECT_EQ(clicks[button], 10) << button;
+    }
+}
+
 TEST_F(InputTest, SteeringKeysTiltWhenTheSceneHidesItsSteeringButtons) {
     auto& input = engine_->service<Input>();
     pushKey(SDLK_LEFT, true);

@@ -8,6 +8,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/text_layout.h"
 #include "test_scene.h"
 #include "support/window_fixture.h"
 
@@ -197,6 +198,39 @@ TEST_F(WidgetsTest, AdvertPanelCoversTheGameAndClosesFromItsButton) {
     pushMouseButton(x, y, false);
     frames(2);
     EXPECT_FALSE(network.showing()) << "a rewarded advert closes early (as skipped)";
+}
+
+}  // namespace wintest
+
+namespace wintest {
+
+TEST_F(WidgetsTest, ABestFitCaptionIsDrawnInsideItsRectangleAsTheLayoutMeasuresIt) {
+    // A caption too long for its box at its own size: drawn as is it spills out on both sides.
+    auto* label = addWidget(*canvas, "caption", 600, 480, 420, 120)->addComponent<Label>();
+    label->text = "SUSPENSION";
+    label->fontSize = 90;
+    label->alignment = TextAlignment::MiddleCenter;
+    label->wordWrap = false;
+    auto spill = [&] { return lit(300, 480, 300, 120) + lit(1020, 480, 300, 120); };
+    frames(1);
+    EXPECT_GT(spill(), 20);
+    label->bestFit = true;
+    frames(1);
+    EXPECT_EQ(spill(), 0);
+    EXPECT_GT(lit(600, 480, 420, 120), 100);
+    // The pixels drawn are where the headless layout puts the ink.
+    const TextBlock block = layOutLabel(FontFace::interfaceFont(), *label, 140, 40, 1.0f / 3);
+    ASSERT_TRUE(block.inside(140, 40));
+    const int left = 200 + static_cast<int>(block.ink.x), right = 200 + static_cast<int>(block.ink.xMax());
+    int outside = 0, inside = 0;
+    for (int px = 180; px < 360; ++px)
+        for (int py = kHeight - 200; py < kHeight - 160; ++py) {
+            Rgb c = pixel(px, py);
+            if (c.r + c.g + c.b <= 120) continue;
+            (px >= left - 1 && px <= right + 1 ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace wintest

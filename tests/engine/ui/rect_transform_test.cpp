@@ -104,3 +104,25 @@ TEST_F(UiFixture, CanvasScalesToOtherScreens) {
     Rect r = rt->screenRect();
     EXPECT_EQ(events().raycast(r.center()), g);
 }
+
+TEST_F(UiFixture, AnExpandingCanvasKeepsTheWholeReferenceOnEveryScreen) {
+    canvas->scaleMode = CanvasScaleMode::Expand;
+    GameObject* g = widget("corner", 0, 0, 192, 108);
+    auto* rt = g->getComponent<RectTransform>();
+    struct Case { int w, h; float scale; Vector2 size; };
+    const Case cases[] = {
+        {1920, 1080, 1.0f, {1920, 1080}},
+        {800, 600, 800.0f / 1920, {1920, 1440}},   // 4:3: taller, never narrower
+        {2560, 1080, 1.0f, {2560, 1080}},          // 21:9: wider, never lower
+        {1080, 1920, 1080.0f / 1920, {1920, 3413.33f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        eng.service<Screen>().setResolution(c.w, c.h, true);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        EXPECT_NEAR(canvas->size().x, c.size.x, 0.05f);
+        EXPECT_NEAR(canvas->size().y, c.size.y, 0.05f);
+        // The remembered layout follows the mode's scale, not the one before it.
+        EXPECT_NEAR(rt->screenRect().width, 192 * c.scale, 1e-3f);
+    }
+}

@@ -71,7 +71,7 @@ void GameFlowTest::SetUp() {
 }
 
 void GameFlowTest::registerTheGame() {
-    content::registerGame(eng());
+    content::registerGame(eng(), gameOptions);
     if (eng().resources().loadAll<engine::Sprite>("Preview Scenes Images").empty())
         content::registerPreviewImages(eng().resources());
 }

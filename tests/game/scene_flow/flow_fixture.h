@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/local_ad_network.h"
@@ -119,6 +120,7 @@ protected:
     /// its finish line, so the finish panel comes up (a timed run).
     void crossStartAndFinish();
 
+    content::gameOptions gameOptions;  ///< what the command line would choose; a fixture sets it before SetUp
     advertLog adverts;   ///< what the network showed
     std::string dataDir; ///< the case's save folder
 };

@@ -25,6 +25,7 @@
 #include "game/garage/tested_scritp.h"
 #include "game/garage/transferToURL.h"
 #include "support/engine_fixture.h"
+#include "support/recording_opener.h"
 
 namespace fs = std::filesystem;
 
@@ -84,31 +85,7 @@ TEST_F(WidgetsTest, ToggleInvertsTheOwnFlagWhateverTheParent) {
     EXPECT_THROW(toggle->onOff(), engine::MissingReferenceError);
 }
 
-// A stand-in opener that records its arguments, so no browser starts.
-struct RecordingOpener {
-    fs::path dir = fs::temp_directory_path() / ("slip_link_" + std::to_string(::getpid()));
-    fs::path out = dir / "args.txt";
-    RecordingOpener() {
-        fs::create_directories(dir);
-        fs::path script = dir / "opener";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (dir / "t").string() << "\"\nmv \""
-                              << (dir / "t").string() << "\" \"" << out.string() << "\"\n";
-        fs::permissions(script, fs::perms::owner_all);
-        engine::setUrlOpenerProgram(script.string());
-    }
-    ~RecordingOpener() {
-        engine::setUrlOpenerProgram("xdg-open");
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string wait() const {
-        for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(out);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
+using testing_support::RecordingOpener;
 
 TEST_F(WidgetsTest, LinkOpensOnReleaseEvenAwayFromTheButton) {
     RecordingOpener opener;
