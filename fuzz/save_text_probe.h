@@ -1,12 +1,14 @@
 // The checks every save-reader fuzz target runs on a decrypted save text. Besides never crashing,
-// the reader must keep two promises: a text it accepts, written back by the store, reads to the
-// same members; and a value it reads as an exact type (integers, booleans, texts and tables of
-// them) is written and read back unchanged. A broken promise aborts, which the fuzzer reports.
+// the reader must keep three promises: a text it accepts, written back by the store, reads to the
+// same members (less those that did not read, which are never written back); a table read entry
+// by entry is whole exactly when its strict read succeeds; and a value it reads as an exact type
+// (integers, booleans, texts and tables of them) is written and read back unchanged. A broken promise aborts, which the fuzzer reports.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state/save_document.h"
 #include "game/state/save_format.h"
@@ -37,6 +39,24 @@ void probeAny(const std::string& valueText) {
     }
 }
 
+// A table read entry by entry agrees with the strict read: whole exactly when the strict read
+// succeeds, and then with as many entries.
+template <typename V>
+void probeTable(const std::string& valueText) {
+    game::SaveTableRead<V> entries;
+    try {
+        entries = game::readSaveTable<V>(valueText);
+    } catch (const game::SaveValueError&) {
+        return;
+    }
+    try {
+        const auto strict = game::readSaveValue<game::OrderedMap<V>>(valueText);
+        check(entries.whole() && entries.entries.size() == strict.size());
+    } catch (const game::SaveValueError&) {
+        check(!entries.whole());
+    }
+}
+
 /// Parses `text` as a save text and, when it reads, checks every member against the promises above.
 inline void probeText(std::string_view text) {
     game::SaveDocument doc;
@@ -45,11 +65,15 @@ inline void probeText(std::string_view text) {
     } catch (const game::SaveUnreadableError&) {
         return;
     }
+    std::vector<game::SaveMember> whole;
+    for (const auto& m : doc.members())
+        if (m.problem.empty()) whole.push_back(m);
     auto again = game::readSaveMembers(doc.text());
-    check(again.size() == doc.members().size());
+    check(again.size() == whole.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         const auto& a = again[i];
-        const auto& b = doc.members()[i];
+        const auto& b = whole[i];
+        check(a.problem.empty());
         check(a.key == b.key && a.typeTag == b.typeTag && a.valueText == b.valueText);
         check(game::readSaveValue<std::string>(game::quoteSaveString(b.key)) == b.key);
         probeExact<std::int32_t>(b.valueText);
@@ -65,6 +89,8 @@ inline void probeText(std::string_view text) {
         probeAny<game::OrderedMap<float>>(b.valueText);
         probeAny<game::OrderedMap<engine::Vector3>>(b.valueText);
         probeAny<game::OrderedMap<engine::Quaternion>>(b.valueText);
+        probeTable<float>(b.valueText);
+        probeTable<std::string>(b.valueText);
     }
 }
 

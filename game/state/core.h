@@ -72,8 +72,9 @@ public:
     /// Loads the per-car tables when the file has them; otherwise fills them from the factory
     /// records and writes them, the mark that they exist, and the game data.
     void defineCarDefParamOnStart();
-    /// Loads the 18 per-car tables; one that is missing, unreadable or empty is filled from the
-    /// factory records (the paint tables keep the catalogue's starting paints).
+    /// Loads the 18 per-car tables entry by entry; an entry that is missing or does not read comes
+    /// from the backup's table, else from the factory records (the paint tables keep the
+    /// catalogue's starting paints).
     void loadCarsSettings();
     /// Writes the 17 game-data keys, one save each, in schema order.
     void saveData();
@@ -93,15 +94,9 @@ public:
 
 private:
     void openSaveStore();
-    // Copies the save file to the first free "<file>.<tag>" / "<file>.<tag>-<n>"; returns the name.
-    std::string keepCopyAside(const std::string& tag);
-    // Loads `key` into `field`; a missing key or an unparsable value leaves the field as it is.
-    template <typename T>
-    bool loadInto(const std::string& key, T& field);
 
     std::optional<engine::DataFolder> saveFolder_;  // the persistent data folder of this launch
     std::optional<SaveStore> saveStore_;            // the store of `saveFileName` in it
-    bool keptDamagedCopy_ = false;                  // an unparsable value's file was copied aside
 };
 
 }  // namespace game

@@ -8,10 +8,14 @@
 // Stored progress is never replaced by defaults or empty tables:
 // - before the first read the store checks the file; a damaged one is set aside (never deleted)
 //   and its backup, the last file that read whole, takes its place when there is one;
-// - a key that is missing or whose value does not parse keeps its field's default and the load
-//   goes on with the next key (a file holding an unparsable value is first copied aside);
-// - a per-car table that is missing, unparsable or empty is filled from the factory records, and
+// - a key that is missing or whose value does not read is taken from the backup, and keeps its
+//   field's default only when the backup has no value for it either; the load goes on with the
+//   next key (the file is first copied aside, and the backup is kept for the rest of the launch);
+// - a table goes entry by entry: an entry that does not read comes from the backup's table, else
+//   from the factory record of that car (a per-car table stored empty counts as unreadable), and
 //   an empty per-car table is never written;
+// - a marker key taken from the backup is written back at once, as the game writes it nowhere
+//   else, so that the next start reads the file whole;
 // - a file of another build is copied aside, loaded as far as it reads and then marked as this
 //   build's, so its progress is kept instead of discarded at every start.
 // Log lines name keys and paths only; the password never reaches the log.
@@ -31,6 +35,7 @@
 #include "game/garage/settings_panel_core.h"
 #include "game/state/core.h"
 #include "game/state/loaded_values.h"
+#include "game/state/save_fallback.h"
 
 namespace game {
 
@@ -117,14 +122,24 @@ void addFactoryEntries(coreTables& t, const carDefaultParameters& record) {
 
 // Checks the loaded per-car tables against those a first start fills. Without factory records
 // (a content error logged where the tables were filled) there is nothing to check them against.
-void checkCarSettingsAgainstFactory(coreTables& state) {
+// Returns the number of fallbacks.
+int checkCarSettingsAgainstFactory(coreTables& state) {
     try {
         coreTables firstStart;
         for (const carDefaultParameters* record : factoryRecords()) addFactoryEntries(firstStart, *record);
-        checkLoadedCarSettings(state, firstStart);
+        return checkLoadedCarSettings(state, firstStart);
     } catch (const std::exception& e) {
         engine::logf("load check: the per-car tables are not checked: {}", e.what());
     }
+    return 0;
+}
+
+// After `fallbacks` values the game could not use: like any other fallback, the file is copied
+// aside and the backup kept for the rest of the launch.
+void noteCheckFallbacks(SaveStore& store, int fallbacks) {
+    if (fallbacks == 0) return;
+    const std::string copy = store.noteFallback();
+    if (!copy.empty()) engine::logf("save: copied the file aside as '{}'; the backup is kept as it is", copy);
 }
 
 // The 18 per-car tables as save entries, in schema order.
@@ -142,6 +157,18 @@ SaveEntries perCarEntries(coreTables& c) {
     return entries;
 }
 
+// True when the save file itself (not its backup) holds `key` with a value that reads as T.
+template <typename T>
+bool readsInFile(const SaveStore& store, const std::string& key) {
+    try {
+        (void)store.load<T>(key);
+        return true;
+    } catch (const SaveKeyMissingError&) {
+    } catch (const SaveValueError&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 SaveStore& core::saveStore() {
@@ -156,40 +183,16 @@ void core::openSaveStore() {
     engine::logf("save: {} in '{}'", report.describe(), saveFolder_->root().string());
 }
 
-std::string core::keepCopyAside(const std::string& tag) {
-    engine::Bytes bytes = saveFolder_->read(saveFileName);
-    for (int n = 1;; ++n) {
-        std::string name = saveFileName + "." + tag + (n == 1 ? "" : "-" + std::to_string(n));
-        if (saveFolder_->exists(name)) continue;
-        saveFolder_->writeDurable(name, bytes, saveStoreOptions.syncToDisk);
-        return name;
-    }
-}
-
-template <typename T>
-bool core::loadInto(const std::string& key, T& field) {
-    try {
-        field = saveStore().load<T>(key);
-        return true;
-    } catch (const SaveKeyMissingError& e) {
-        engine::logf("save: {}; '{}' keeps its default", e.what(), key);
-    } catch (const SaveValueError& e) {
-        // Its bytes may still be rescued by hand; the next save would replace them.
-        if (!keptDamagedCopy_) {
-            keptDamagedCopy_ = true;
-            engine::logf("save: copied the file aside as '{}'", keepCopyAside("unparsed"));
-        }
-        engine::logf("save: {}; '{}' keeps its default", e.what(), key);
-    }
-    return false;
-}
-
 void core::loadGameState() {
     openSaveStore();
     SaveStore& store = saveStore();
+    SaveFallbackReader reader(store);
     bool versionRead = true;
-    if (store.keyExists("itsFirstStart")) {
-        versionRead = loadInto("buildVersion", buildVersion);
+    bool firstStartMarkLost = false;
+    if (reader.exists("itsFirstStart")) {
+        firstStartMarkLost = !readsInFile<bool>(store, "itsFirstStart");
+        versionRead = readsInFile<std::int32_t>(store, "buildVersion");
+        reader.load("buildVersion", buildVersion);
     } else {
         wallet = kFirstStartWallet;
         saveData();
@@ -205,11 +208,11 @@ void core::loadGameState() {
 
     const bool foreign = buildVersion != kBuildVersion;
     if (foreign) {
-        std::string copy = keepCopyAside("build-" + std::to_string(buildVersion));
+        std::string copy = store.copyAside("build-" + std::to_string(buildVersion));
         engine::logf("save: the file was written by build {}; copied aside as '{}'", buildVersion, copy);
     }
-    forEachGameDataKey(*this, [this](const char* key, auto& field) { loadInto(key, field); });
-    checkLoadedGameData(*this);
+    forEachGameDataKey(*this, [&reader](const char* key, auto& field) { reader.load(key, field); });
+    noteCheckFallbacks(store, checkLoadedGameData(*this));
     engine::VehicleGlobalSettings::automaticGear = isAutomaticGear;
     settings_panel_core::setGraphicsQuality(graphicsQualityLevel);
     settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
@@ -220,15 +223,20 @@ void core::loadGameState() {
         buildVersion = kBuildVersion;
         store.save("buildVersion", buildVersion);
     }
+    if (firstStartMarkLost) store.save("itsFirstStart", false);
 
     defineCarDefParamOnStart();
-    checkCarSettingsAgainstFactory(*this);
+    noteCheckFallbacks(store, checkCarSettingsAgainstFactory(*this));
 }
 
 void core::defineCarDefParamOnStart() {
     SaveStore& store = saveStore();
-    if (store.keyExists("generalCarSettings_isSet")) {
+    SaveFallbackReader reader(store);
+    if (reader.exists("generalCarSettings_isSet")) {
+        const bool markLost = !readsInFile<bool>(store, "generalCarSettings_isSet");
         loadCarsSettings();
+        // After the tables are in memory; the next save of the tables writes them behind it.
+        if (markLost) store.save("generalCarSettings_isSet", true);
         return;
     }
     std::set<std::string> filled;
@@ -245,28 +253,23 @@ void core::defineCarDefParamOnStart() {
 }
 
 void core::loadCarsSettings() {
+    SaveFallbackReader reader(saveStore());
     std::vector<carDefaultParameters*> records;
     forEachPerCarTable(*this, [&](const char* key, auto& table, auto factory) {
-        std::decay_t<decltype(table)> stored;
-        if (loadInto(key, stored)) {
-            if (!stored.empty()) {
-                table = std::move(stored);
-                return;
-            }
-            engine::logf("save: '{}' is stored empty", key);
-        }
-        if constexpr (hasFactoryValue<decltype(factory)>) {
-            try {
+        using Table = std::decay_t<decltype(table)>;
+        const Table constructed = table;
+        auto defaults = [&]() -> Table {
+            if constexpr (hasFactoryValue<decltype(factory)>) {
                 if (records.empty()) records = factoryRecords();
-                std::decay_t<decltype(table)> fresh;
+                Table fresh;
                 for (const carDefaultParameters* record : records) fresh.set(record->carName, factory(*record));
-                table = std::move(fresh);
-                engine::logf("save: '{}' filled from the factory records", key);
-            } catch (const std::exception& e) {
-                // The other tables still load; this one stays empty and is not written.
-                engine::logf("save: '{}' cannot be filled: {}", key, e.what());
+                return fresh;
+            } else {
+                return constructed;  // the catalogue's starting paints
             }
-        }
+        };
+        // A table that cannot be filled at all stays empty, and saveCarsSettings never writes it.
+        reader.loadTable(key, table, std::function<Table()>(defaults), /*emptyIsDamage=*/true);
     });
 }
 

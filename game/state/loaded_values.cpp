@@ -39,7 +39,9 @@ int completeTable(const char* name, OrderedMap<V>& stored, const OrderedMap<V>& 
     }
     std::size_t insertAt = 0;
     for (const auto& [key, value] : reference) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        // Captured by name: clang before 16 cannot capture a structured binding.
+        const std::string& wanted = key;
+        auto it = std::find_if(entries.begin(), entries.end(), [&wanted](const auto& e) { return e.first == wanted; });
         if (it != entries.end()) {
             insertAt = static_cast<std::size_t>(it - entries.begin()) + 1;
             continue;

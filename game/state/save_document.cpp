@@ -17,6 +17,10 @@ const SaveMember* SaveDocument::find(std::string_view key) const {
     return it == members_.end() ? nullptr : &*it;
 }
 
+std::size_t SaveDocument::unreadableCount() const {
+    return static_cast<std::size_t>(std::count_if(members_.begin(), members_.end(), [](const SaveMember& m) { return !m.problem.empty(); }));
+}
+
 void SaveDocument::put(const std::string& key, const SaveValue& value) {
     std::erase_if(members_, [&](const SaveMember& m) { return m.key == key; });
     members_.insert(members_.begin(), SaveMember{key, saveTypeTag(value), formatSaveValue(value)});
@@ -24,9 +28,11 @@ void SaveDocument::put(const std::string& key, const SaveValue& value) {
 
 std::string SaveDocument::text() const {
     std::string out = "{";
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-        const SaveMember& m = members_[i];
-        if (i > 0) out += ',';
+    bool first = true;
+    for (const SaveMember& m : members_) {
+        if (!m.problem.empty()) continue;
+        if (!first) out += ',';
+        first = false;
         out += quoteSaveString(m.key);
         out += ":{";
         if (m.typeTag) {

@@ -33,22 +33,50 @@ bool SaveStore::readFile(const std::string& name, engine::Bytes& bytes, SaveDocu
     return true;
 }
 
-bool SaveStore::readDocument(SaveDocument& doc) const {
+bool SaveStore::readDocument(SaveDocument& doc, SaveCopy copy) const {
     engine::Bytes bytes;
-    return readFile(fileName_, bytes, doc);
+    return readFile(nameOf(copy), bytes, doc);
 }
 
-SaveMember SaveStore::findMember(const std::string& key) const {
+SaveMember SaveStore::findMember(const std::string& key, SaveCopy copy) const {
     SaveDocument doc;
-    if (!readDocument(doc)) throw SaveFileMissingError("save file '" + path().string() + "' not found");
+    if (!readDocument(doc, copy)) throw SaveFileMissingError("save file '" + path(copy).string() + "' not found");
     const SaveMember* member = doc.find(key);
-    if (!member) throw SaveKeyMissingError("key '" + key + "' not found in '" + path().string() + "'");
+    if (!member) throw SaveKeyMissingError("key '" + key + "' not found in '" + path(copy).string() + "'");
+    if (!member->problem.empty())
+        throw SaveValueError("member '" + key + "' in '" + path(copy).string() + "' does not read: " + member->problem);
     return *member;
 }
 
-bool SaveStore::keyExists(const std::string& key) const {
+bool SaveStore::keyExists(const std::string& key, SaveCopy copy) const {
     SaveDocument doc;
-    return readDocument(doc) && doc.find(key) != nullptr;
+    return readDocument(doc, copy) && doc.find(key) != nullptr;
+}
+
+std::string SaveStore::noteFallback() {
+    keepBackup_ = true;
+    if (!copiedAsideAs_.empty()) return {};
+    try {
+        if (!folder_.exists(fileName_)) return {};
+    } catch (const engine::FileError& e) {
+        throw SaveIoError(e.what());
+    }
+    copiedAsideAs_ = copyAside("unparsed");
+    return copiedAsideAs_;
+}
+
+std::string SaveStore::copyAside(const std::string& tag) {
+    try {
+        engine::Bytes bytes = folder_.read(fileName_);
+        for (int n = 1;; ++n) {
+            std::string name = fileName_ + "." + tag + (n == 1 ? "" : "-" + std::to_string(n));
+            if (folder_.exists(name)) continue;
+            folder_.writeDurable(name, bytes, options_.syncToDisk);
+            return name;
+        }
+    } catch (const engine::FileError& e) {
+        throw SaveIoError(e.what());
+    }
 }
 
 void SaveStore::save(const std::string& key, const SaveValue& value) { saveAll({{key, value}}); }
@@ -64,9 +92,10 @@ void SaveStore::saveAll(const SaveEntries& entries) {
 void SaveStore::write(const SaveDocument& doc, bool hadFile) {
     engine::Bytes bytes = sealSaveText(doc.text(), password_);
     try {
-        // The file just read whole, so the backup is always a good file. Taken before the rename,
-        // it keeps the previous content under its own name; the rename's folder sync covers it.
-        if (hadFile) folder_.linkBackup(fileName_, backupName());
+        // The file just read, and it read whole at the start-up or this process wrote it, so the
+        // backup is always a good file. Taken before the rename, it keeps the previous content
+        // under its own name; the rename's folder sync covers it.
+        if (hadFile && !keepBackup_) folder_.linkBackup(fileName_, backupName());
         folder_.writeDurable(fileName_, bytes, options_.syncToDisk);
     } catch (const engine::FileError& e) {
         throw SaveIoError(e.what());

@@ -1,5 +1,6 @@
 #include "game/state/save_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_set>
 
@@ -47,21 +48,20 @@ public:
         return out;
     }
 
-    // Reads a string, undoing its escapes into `out`, or only checking them when `out` is null
-    // (skipping is most of a read: every other member's value is passed over).
+    // Reads a string, undoing its escapes into `out`. Plain runs must be UTF-8 (raw control
+    // characters included, as the writer leaves them).
     void readStringInto(std::string* out) {
         expect('"');
         for (;;) {
-            // Runs of plain characters are copied whole (raw control characters included).
             std::size_t run = i_;
             while (i_ < s_.size() && s_[i_] != '"' && s_[i_] != '\\') ++i_;
-            if (out) out->append(s_.substr(run, i_ - run));
+            if (!isUtf8(s_.substr(run, i_ - run))) { i_ = run; fail("string is not UTF-8"); }
+            out->append(s_.substr(run, i_ - run));
             if (i_ >= s_.size()) fail("unterminated string");
             if (s_[i_++] == '"') return;
             if (i_ >= s_.size()) fail("unterminated escape");
             char e = s_[i_++];
-            std::string scratch;
-            std::string& to = out ? *out : scratch;
+            std::string& to = *out;
             switch (e) {
                 case 'b': to += '\b'; break;
                 case 't': to += '\t'; break;
@@ -83,6 +83,15 @@ public:
                     fail("unknown escape");
             }
         }
+    }
+
+    // Passes over a string by its layout alone: it ends at the first quote that no backslash
+    // escapes. Its content is checked only when it is read.
+    void skipString() {
+        expect('"');
+        while (i_ < s_.size() && s_[i_] != '"') i_ += s_[i_] == '\\' ? 2 : 1;
+        if (i_ >= s_.size()) fail("unterminated string");
+        ++i_;
     }
 
     // A bare token: number, true, false, NaN, Infinity.
@@ -108,10 +117,11 @@ public:
         expect('}');
     }
 
+    // Passes over a value by its layout alone (see skipString).
     void skipValue(int depth = 0) {
         if (depth > kMaxDepth) fail("nested too deeply");
         char c = peek();
-        if (c == '"') { readStringInto(nullptr); return; }
+        if (c == '"') { skipString(); return; }
         if (c == '{') { skipObject(depth); return; }
         readBare();
     }
@@ -129,11 +139,36 @@ private:
         expect('{');
         if (take('}')) return;
         do {
-            readStringInto(nullptr);
+            skipString();
             expect(':');
             skipValue(depth + 1);
         } while (take(','));
         expect('}');
+    }
+    // Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points
+    // beyond U+10FFFF.
+    static bool isUtf8(std::string_view t) {
+        for (std::size_t i = 0; i < t.size();) {
+            const auto b = static_cast<unsigned char>(t[i]);
+            if (b < 0x80) { ++i; continue; }
+            std::size_t n;
+            unsigned char lo = 0x80, hi = 0xBF;
+            if (b >= 0xC2 && b <= 0xDF) n = 1;
+            else if (b == 0xE0) { n = 2; lo = 0xA0; }
+            else if (b == 0xED) { n = 2; hi = 0x9F; }
+            else if (b >= 0xE1 && b <= 0xEF) n = 2;
+            else if (b == 0xF0) { n = 3; lo = 0x90; }
+            else if (b >= 0xF1 && b <= 0xF3) n = 3;
+            else if (b == 0xF4) { n = 3; hi = 0x8F; }
+            else return false;
+            if (i + n >= t.size() + 0 && i + n > t.size() - 1 + 1) return false;
+            for (std::size_t k = 1; k <= n; ++k) {
+                const auto c = static_cast<unsigned char>(t[i + k]);
+                if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF)) return false;
+            }
+            i += n + 1;
+        }
+        return true;
     }
     unsigned hex4() {
         if (i_ + 4 > s_.size()) fail("short \\u escape");
@@ -272,6 +307,51 @@ struct Read<OrderedMap<V>> {
 
 std::string describe(const ParseFailure& f) { return f.reason + " at offset " + std::to_string(f.offset); }
 
+// The span a layout skip passed over, from where the cursor stood after any whitespace.
+template <typename Skip>
+std::string_view spanOf(Cursor& c, Skip&& skip) {
+    c.skipSpace();
+    const std::size_t from = c.offset();
+    skip();
+    return c.slice(from);
+}
+
+// A string's text read whole: escapes undone, UTF-8 checked.
+std::string readWholeString(std::string_view quoted) {
+    Cursor c(quoted);
+    std::string s = c.readString();
+    if (!c.atEnd()) c.fail("text after the string");
+    return s;
+}
+
+// One member's entry object read into `m`: an optional "__type" string, then "value" and nothing
+// else. Throws ParseFailure (offsets within the entry).
+void readEntry(std::string_view entry, SaveMember& m) {
+    Cursor c(entry);
+    c.expect('{');
+    std::string name = c.readString();
+    if (name == "__type") {
+        c.expect(':');
+        m.typeTag = c.readString();
+        c.expect(',');
+        name = c.readString();
+    }
+    if (name != "value") c.fail("unexpected entry member '" + name + "'");
+    c.expect(':');
+    m.valueText = std::string(spanOf(c, [&] { c.skipValue(1); }));
+    c.expect('}');
+    if (!c.atEnd()) c.fail("text after the value");
+}
+
+// A value text read whole as V.
+template <typename V>
+V readWhole(std::string_view valueText) {
+    Cursor c(valueText);
+    V value = Read<V>::from(c);
+    if (!c.atEnd()) c.fail("text after the value");
+    return value;
+}
+
 }  // namespace
 
 std::vector<SaveMember> readSaveMembers(std::string_view text) {
@@ -279,25 +359,32 @@ std::vector<SaveMember> readSaveMembers(std::string_view text) {
     std::unordered_set<std::string> seen;
     try {
         Cursor c(text);
-        c.readObject([&](const std::string& key) {
-            SaveMember m{key, std::nullopt, {}};
-            c.expect('{');
-            std::string name = c.readString();
-            if (name == "__type") {
+        c.expect('{');
+        if (!c.take('}')) {
+            do {
+                const std::string_view key = spanOf(c, [&] { c.skipString(); });
                 c.expect(':');
-                m.typeTag = c.readString();
-                c.expect(',');
-                name = c.readString();
-            }
-            if (name != "value") c.fail("unexpected entry member '" + name + "'");
-            c.expect(':');
-            c.skipSpace();
-            std::size_t from = c.offset();
-            c.skipValue();
-            m.valueText = std::string(c.slice(from));
+                const std::string_view entry = spanOf(c, [&] { c.skipValue(); });
+                SaveMember m;
+                try {
+                    m.key = readWholeString(key);
+                } catch (const ParseFailure& f) {
+                    m.key = std::string(key);
+                    m.problem = "key does not read: " + describe(f);
+                    members.push_back(std::move(m));
+                    continue;
+                }
+                try {
+                    readEntry(entry, m);
+                } catch (const ParseFailure& f) {
+                    m.typeTag.reset();
+                    m.valueText.clear();
+                    m.problem = "entry does not read: " + describe(f);
+                }
+                if (seen.insert(m.key).second) members.push_back(std::move(m));
+            } while (c.take(','));
             c.expect('}');
-            if (seen.insert(m.key).second) members.push_back(std::move(m));
-        });
+        }
         if (!c.atEnd()) c.fail("text after the closing '}'");
     } catch (const ParseFailure& f) {
         throw SaveUnreadableError("save text is not a save object: " + describe(f));
@@ -305,13 +392,57 @@ std::vector<SaveMember> readSaveMembers(std::string_view text) {
     return members;
 }
 
+template <SaveScalar V>
+SaveTableRead<V> readSaveTable(std::string_view valueText) {
+    SaveTableRead<V> out;
+    try {
+        Cursor c(valueText);
+        c.expect('{');
+        if (!c.take('}')) {
+            do {
+                const std::string_view keyText = spanOf(c, [&] { c.skipString(); });
+                c.expect(':');
+                const std::string_view value = spanOf(c, [&] { c.skipValue(1); });
+                std::string key;
+                try {
+                    key = readWholeString(keyText);
+                } catch (const ParseFailure&) {
+                    ++out.lostKeys;
+                    continue;
+                }
+                // A key that stands twice keeps its first value, but the table did not read whole.
+                if (out.entries.contains(key) || std::find(out.failed.begin(), out.failed.end(), key) != out.failed.end()) {
+                    out.failed.push_back(key);
+                    continue;
+                }
+                try {
+                    out.entries.set(key, readWhole<V>(value));
+                } catch (const ParseFailure&) {
+                    out.failed.push_back(key);
+                }
+            } while (c.take(','));
+            c.expect('}');
+        }
+        if (!c.atEnd()) c.fail("text after the value");
+    } catch (const ParseFailure& f) {
+        throw SaveValueError(describe(f));
+    }
+    return out;
+}
+
+#define GAME_SAVE_INSTANTIATE_TABLE(V) template SaveTableRead<V> readSaveTable<V>(std::string_view);
+GAME_SAVE_INSTANTIATE_TABLE(std::int32_t)
+GAME_SAVE_INSTANTIATE_TABLE(bool)
+GAME_SAVE_INSTANTIATE_TABLE(float)
+GAME_SAVE_INSTANTIATE_TABLE(std::string)
+GAME_SAVE_INSTANTIATE_TABLE(engine::Vector3)
+GAME_SAVE_INSTANTIATE_TABLE(engine::Quaternion)
+#undef GAME_SAVE_INSTANTIATE_TABLE
+
 template <SaveType T>
 T readSaveValue(std::string_view valueText) {
     try {
-        Cursor c(valueText);
-        T value = Read<T>::from(c);
-        if (!c.atEnd()) c.fail("text after the value");
-        return value;
+        return readWhole<T>(valueText);
     } catch (const ParseFailure& f) {
         throw SaveValueError(describe(f));
     }

@@ -1,7 +1,10 @@
-// The start-up check of the save file. A file that cannot be decrypted or parsed is never written
-// over or deleted: the backup (the last file that read whole) takes its place when it reads, and
-// otherwise both are renamed aside so that the player's data stays on disk for a later rescue
-// while the game starts as on a first start.
+// The start-up check of the save file. A file that cannot be opened, decrypted or parsed is never
+// written over or deleted: the backup (the last file that read whole) takes its place when it
+// reads, and otherwise both are renamed aside so that the player's data stays on disk for a later
+// rescue while the game starts as on a first start. Anything that stands in the file's place and
+// cannot be read as a file (a folder, a file without read permission) counts as damaged. A file
+// that parses but holds members that do not read is copied aside and kept: the start-up load
+// takes those members from the backup.
 #include "game/state/save_file.h"
 
 namespace game {
@@ -11,8 +14,9 @@ enum class FileState { Missing, Good, Damaged };
 
 struct Inspection {
     FileState state = FileState::Missing;
-    engine::Bytes bytes;  // the content when Good
-    std::string problem;  // the reason when Damaged
+    engine::Bytes bytes;          // the content when Good
+    std::string problem;          // the reason when Damaged
+    std::size_t unreadable = 0;   // members that do not read, when Good
 };
 
 // Renames `name` to the first free "<name>.damaged-<n>"; never replaces an existing file.
@@ -40,6 +44,7 @@ std::string SaveRecoveryReport::describe() const {
         case SaveRecoveryAction::StartedAfresh: line = "save file and backup unreadable: starting afresh"; break;
     }
     for (const auto& name : movedAside) line += "; kept damaged file as '" + name + "'";
+    if (!copiedAside.empty()) line += "; copied the file aside as '" + copiedAside + "'";
     if (!problem.empty()) line += " (" + problem + ")";
     return line;
 }
@@ -52,7 +57,10 @@ SaveRecoveryReport SaveStore::recover() {
             SaveDocument doc;
             try {
                 if (readFile(name, result.bytes, doc)) result.state = FileState::Good;
+                result.unreadable = doc.unreadableCount();
             } catch (const SaveUnreadableError& e) {
+                result = Inspection{FileState::Damaged, {}, e.what()};
+            } catch (const SaveIoError& e) {
                 result = Inspection{FileState::Damaged, {}, e.what()};
             }
             return result;
@@ -66,6 +74,11 @@ SaveRecoveryReport SaveStore::recover() {
 
         if (main.state == FileState::Good) {
             report.action = SaveRecoveryAction::Ready;
+            if (main.unreadable > 0) {
+                appendProblem(report.problem, std::to_string(main.unreadable) + " member(s) of '" + path().string() +
+                                                  "' do not read");
+                report.copiedAside = noteFallback();
+            }
         } else if (backup.state == FileState::Good) {
             if (main.state == FileState::Damaged) report.movedAside.push_back(moveAside(folder_, fileName_));
             folder_.writeDurable(fileName_, backup.bytes, options_.syncToDisk);

@@ -105,3 +105,54 @@ TEST_F(SaveRecoveryTest, ReportSaysWhatHappenedWithoutThePassword) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveRecoveryTest, AnythingThatCannotBeReadAsAFileCountsAsDamaged) {
+    auto s = store();
+    make(s.backupName(), State::Good, 2);
+    std::filesystem::create_directories(root / kFile / "inside");
+    game::SaveRecoveryReport report = s.recover();
+    EXPECT_EQ(report.action, SaveRecoveryAction::RestoredFromBackup) << report.describe();
+    EXPECT_EQ(report.movedAside, std::vector<std::string>{kFile + ".damaged-1"});
+    EXPECT_TRUE(std::filesystem::is_directory(root / (kFile + ".damaged-1") / "inside"));  // never deleted
+    EXPECT_EQ(s.load<std::int32_t>("wallet"), 2);
+    s.save("wallet", 3);
+    EXPECT_EQ(s.load<std::int32_t>("wallet"), 3);
+}
+
+TEST_F(SaveRecoveryTest, AfterAFallbackTheFileIsCopiedOnceAndTheBackupIsKept) {
+    auto s = store();
+    s.save("wallet", 1);
+    s.save("wallet", 2);
+    const engine::Bytes backup = bytesOf(s.backupName());
+    const engine::Bytes file = bytesOf();
+    EXPECT_FALSE(s.keepsBackup());
+    EXPECT_EQ(s.noteFallback(), kFile + ".unparsed");
+    EXPECT_EQ(s.noteFallback(), "");  // once a launch
+    EXPECT_TRUE(s.keepsBackup());
+    EXPECT_EQ(bytesOf(kFile + ".unparsed"), file);
+    s.save("wallet", 3);
+    s.save("wallet", 4);
+    EXPECT_EQ(bytesOf(s.backupName()), backup);
+    EXPECT_EQ(s.load<std::int32_t>("wallet"), 4);
+    EXPECT_EQ(s.load<std::int32_t>("wallet", game::SaveCopy::Backup), 1);
+}
+
+TEST_F(SaveRecoveryTest, FileWithMembersThatDoNotReadIsCopiedAsideAndLoadsTheRest) {
+    writePlain("{\"a\":{\"note\":1,\"value\":1},\"b\":{\"value\":2}}");
+    auto s = store();
+    game::SaveRecoveryReport report = s.recover();
+    EXPECT_EQ(report.action, SaveRecoveryAction::Ready);
+    EXPECT_EQ(report.copiedAside, kFile + ".unparsed");
+    EXPECT_NE(report.describe().find("1 member(s)"), std::string::npos) << report.describe();
+    EXPECT_TRUE(s.keepsBackup());
+    EXPECT_TRUE(s.keyExists("a"));
+    EXPECT_THROW(s.load<std::int32_t>("a"), game::SaveValueError);
+    EXPECT_EQ(s.load<std::int32_t>("b"), 2);
+    s.save("c", 3);
+    EXPECT_FALSE(s.keyExists("a"));  // never written back; kept in the copy
+    EXPECT_FALSE(exists(s.backupName()));
+}
+
+}  // namespace

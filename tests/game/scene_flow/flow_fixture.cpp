@@ -1,5 +1,6 @@
 #include "flow_fixture.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/core/statics.h"
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/car_setup/car_specs.h"
 #include "game/location/location_triggers.h"
@@ -65,15 +67,29 @@ void GameFlowTest::SetUp() {
     EngineTest::SetUp();
     dataDir = testing_support::makeTempDir("slipangle-flow");
     engine::DataFolder::setPersistentRoot(dataDir);
+    registerTheGame();
+}
+
+void GameFlowTest::registerTheGame() {
     content::registerGame(eng(), gameOptions);
     if (eng().resources().loadAll<engine::Sprite>("Preview Scenes Images").empty())
         content::registerPreviewImages(eng().resources());
+}
+
+void GameFlowTest::restart() {
+    engine_.reset();
+    engine::resetAllStatics();
+    engine::VehicleGlobalSettings::automaticGear = true;
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->log().setSink(nullptr);
+    registerTheGame();
 }
 
 void GameFlowTest::TearDown() {
     engine::VehicleGlobalSettings::automaticGear = true;
     engine::DataFolder::setPersistentRoot({});
     EngineTest::TearDown();
+    std::filesystem::remove_all(dataDir);
 }
 
 engine::LocalAdNetwork& GameFlowTest::network() { return eng().service<engine::LocalAdNetwork>(); }

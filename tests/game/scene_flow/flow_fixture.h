@@ -62,6 +62,12 @@ protected:
     void SetUp() override;
     /// Puts the save folder and the gearbox default back.
     void TearDown() override;
+    /// Registers the scenes, templates, panel, pictures and placements on the current engine.
+    void registerTheGame();
+
+    /// Ends the launch (no quit event, as a killed process) and registers the game on a fresh
+    /// engine over the same save folder, as the next launch would find it.
+    void restart();
 
     /// Starts the game with the advert network in `mode` and runs until the garage has run one
     /// frame; `adverts` listens from then on.

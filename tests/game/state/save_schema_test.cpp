@@ -8,6 +8,7 @@
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/car_setup/car_parameters.h"
 #include "game/state/state_dump.h"
+#include "save_patch.h"
 #include "state_fixture.h"
 
 namespace state_test {
@@ -206,7 +207,9 @@ TEST_F(SaveSchemaTest, MissingPerCarMarkRefillsFromFactoryRecordsAndWritesThem) 
     springs.set("hachiroku", factory + 1000);
     store().save("frontSuspensionsSpring_Data", springs);
     store().save("wallet", std::int32_t{777});
+    // As a kill during the first fill leaves them: neither the file nor its backup has the mark.
     dropKey("generalCarSettings_isSet");
+    save_patch::dropKey(root, "generalCarSettings_isSet", "save.kx3.bak");
     restart();
 
     core& state = wake();

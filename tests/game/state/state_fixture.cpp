@@ -7,6 +7,7 @@
 #include "game/common/statics.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_format.h"
+#include "save_patch.h"
 
 namespace state_test {
 
@@ -71,39 +72,21 @@ std::vector<std::string> StateTest::keys(const std::string& name) const {
     return out;
 }
 
-std::string StateTest::plainText(const std::string& name) const {
-    return game::openSaveBytes(engine::DataFolder(root).read(name), std::string(engine::savePassword()));
-}
+std::string StateTest::plainText(const std::string& name) const { return save_patch::plainText(root, name); }
 
 void StateTest::writePlain(const std::string& text, const std::string& name) const {
-    engine::DataFolder(root).write(name, game::sealSaveText(text, std::string(engine::savePassword())));
+    save_patch::writePlain(root, text, name);
 }
 
 void StateTest::patchFile(const std::function<void(std::vector<game::SaveMember>&)>& edit) const {
-    std::vector<game::SaveMember> members = document().members();
-    edit(members);
-    std::string text = "{";
-    for (const auto& m : members) {
-        if (text.size() > 1) text += ',';
-        text += game::quoteSaveString(m.key) + ":{";
-        if (m.typeTag) text += "\"__type\":" + game::quoteSaveString(*m.typeTag) + ",";
-        text += "\"value\":" + m.valueText + "}";
-    }
-    writePlain(text + "}");
+    save_patch::patchFile(root, edit);
 }
 
 void StateTest::setValueText(const std::string& key, const std::string& valueText) const {
-    patchFile([&](std::vector<game::SaveMember>& members) {
-        for (auto& m : members)
-            if (m.key == key) m.valueText = valueText;
-    });
+    save_patch::setValueText(root, key, valueText);
 }
 
-void StateTest::dropKey(const std::string& key) const {
-    patchFile([&](std::vector<game::SaveMember>& members) {
-        std::erase_if(members, [&](const game::SaveMember& m) { return m.key == key; });
-    });
-}
+void StateTest::dropKey(const std::string& key) const { save_patch::dropKey(root, key); }
 
 std::string StateTest::bytesOf(const std::string& name) const {
     engine::Bytes b = engine::DataFolder(root).read(name);
