@@ -127,7 +127,18 @@ int checkCarSettingsAgainstFactory(coreTables& state) {
     try {
         coreTables firstStart;
         for (const carDefaultParameters* record : factoryRecords()) addFactoryEntries(firstStart, *record);
-        return checkLoadedCarSettings(state, firstStart);
+        int fallbacks = checkLoadedCarSettings(state, firstStart);
+        engine::Resources& resources = engine::Engine::current().resources();
+        presetNameRules rules;
+        // A paint name without a finish word keeps the paint the car already wears.
+        rules.paintKnown = [&resources](const std::string& name) {
+            const std::optional<std::string> path = paintPresetPath(name);
+            return !path || resources.load<carPaintCore>(*path) != nullptr;
+        };
+        rules.wheelsKnown = [&resources](const std::string& name) {
+            return resources.load<wheelSetup>(wheelPresetPath(name)) != nullptr;
+        };
+        return fallbacks + checkLoadedPresetNames(state, firstStart, rules);
     } catch (const std::exception& e) {
         engine::logf("load check: the per-car tables are not checked: {}", e.what());
     }

@@ -242,4 +242,31 @@ int checkLoadedCarSettings(coreTables& state, const coreTables& firstStart) {
     return fallbacks;
 }
 
+namespace {
+
+// Replaces each name of `stored` that `known` refuses by the first-start one of the same car.
+int settleNames(const char* name, OrderedMap<std::string>& stored, const OrderedMap<std::string>& firstStart,
+                const std::function<bool(const std::string&)>& known) {
+    int fallbacks = 0;
+    for (auto& [car, value] : stored) {
+        if (known(value) || !firstStart.contains(car)) continue;
+        const std::string& fresh = firstStart.at(car);
+        logValue(name, car, "'" + value + "'", "'" + fresh + "'", "a name the car content does not know");
+        value = fresh;
+        ++fallbacks;
+    }
+    return fallbacks;
+}
+
+}  // namespace
+
+int checkLoadedPresetNames(coreTables& state, const coreTables& firstStart, const presetNameRules& rules) {
+    int fallbacks = 0;
+    fallbacks += settleNames("carColors_Data", state.carColors_Data, firstStart.carColors_Data, rules.paintKnown);
+    fallbacks += settleNames("wheelsOnCars_Data", state.wheelsOnCars_Data, firstStart.wheelsOnCars_Data, rules.wheelsKnown);
+    fallbacks += settleNames("wheelsColorOnCars_Data", state.wheelsColorOnCars_Data, firstStart.wheelsColorOnCars_Data,
+                             rules.paintKnown);
+    return fallbacks;
+}
+
 }  // namespace game

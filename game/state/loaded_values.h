@@ -7,6 +7,9 @@
 // entries; an entry that was missing goes back to its place in the order a first start builds.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/state/core.h"
 #include "game/state/core_tables.h"
 
@@ -24,5 +27,17 @@ int checkLoadedGameData(core& state);
 /// workshop's slider range of its car's stage is clamped into it (a factory value outside the range
 /// counts as inside). Returns the number of fallbacks (each logged).
 int checkLoadedCarSettings(coreTables& state, const coreTables& firstStart);
+
+/// Which paint and wheel-set names the car content can put on a car; each answers true when the
+/// applier finds (or, for a paint name without a finish, keeps) what the name stands for.
+struct presetNameRules {
+    std::function<bool(const std::string&)> paintKnown;   ///< body and rim paint names
+    std::function<bool(const std::string&)> wheelsKnown;  ///< wheel-set names
+};
+
+/// Runs after `checkLoadedCarSettings`: a body paint, rim paint or wheel set that the content does
+/// not know (the applier would fail on it, and the car with it) takes its first-start value from
+/// `firstStart`. Returns the number of fallbacks (each logged).
+int checkLoadedPresetNames(coreTables& state, const coreTables& firstStart, const presetNameRules& rules);
 
 }  // namespace game

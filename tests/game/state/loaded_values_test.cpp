@@ -231,6 +231,20 @@ const damagedStart kRows[] = {
          // Lookups by key only: the 98 cars are all there.
          EXPECT_EQ(s.maxSteerAngle_Data.size(), 98u);
      }},
+    {"UnknownPaintAndWheelNamesTakeTheFirstStartOnes",
+     [](LoadedValuesTest& t) {
+         t.editTable<std::string>("carColors_Data", [](OrderedMap<std::string>& m) { m.set("hachiroku", "ghostMetallic"); });
+         t.editTable<std::string>("wheelsColorOnCars_Data", [](OrderedMap<std::string>& m) { m.set("sharp", "nowhereChrome"); });
+         t.editTable<std::string>("wheelsOnCars_Data", [](OrderedMap<std::string>& m) { m.set("kanjo", "squareWheels"); });
+     },
+     3,
+     [](LoadedValuesTest& t, const core& s) {
+         const auto& fresh = LoadedValuesTest::firstStart();
+         EXPECT_EQ(s.carColors_Data.at("hachiroku"), fresh.carColors_Data.at("hachiroku"));
+         EXPECT_EQ(s.wheelsColorOnCars_Data.at("sharp"), fresh.wheelsColorOnCars_Data.at("sharp"));
+         ASSERT_NE(t.factory("kanjo").currentWheels, nullptr);
+         EXPECT_EQ(s.wheelsOnCars_Data.at("kanjo"), t.factory("kanjo").currentWheels->wheelName);
+     }},
     {"PartialConfigsGetTheirPlacesBackAndLoseUnknownOnes",
      [](LoadedValuesTest& t) {
          OrderedMap<bool> configs;

@@ -22,7 +22,7 @@ protected:
         core::frameRate = 30;
         state.gyroSensetive = 2.5f;
         state.rearSuspensionsSpring_Data.set("hachiroku", 39000);
-        state.carColors_Data.set("hachiroku", "blueChrome");
+        state.carColors_Data.set("hachiroku", "goldChrome");
         eng().applicationPause(true);
     }
     // Checks that the progress of playAndPause is in the live state.
@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(core::frameRate, 30);
         EXPECT_EQ(state.gyroSensetive, 2.5f);
         EXPECT_EQ(state.rearSuspensionsSpring_Data.at("hachiroku"), 39000.0f);
-        EXPECT_EQ(state.carColors_Data.at("hachiroku"), "blueChrome");
+        EXPECT_EQ(state.carColors_Data.at("hachiroku"), "goldChrome");
     }
     void corrupt(const std::string& name = "save.kx3") {
         std::string bytes = bytesOf(name);
