@@ -510,13 +510,17 @@ void SceneRenderer::blur(float strength) {
 void SceneRenderer::present(const Letterbox& box) {
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLint x0 = static_cast<GLint>(std::lround(box.x)), y0 = static_cast<GLint>(std::lround(box.y));
+    const GLint x1 = x0 + static_cast<GLint>(std::lround(box.width())), y1 = y0 + static_cast<GLint>(std::lround(box.height()));
+    // Bars only where the picture leaves some: clearing the whole window is a pass of its own.
+    if (!picture_.fbo || x0 > 0 || y0 > 0 || x1 < box.windowWidth || y1 < box.windowHeight) {
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT);
+    }
     if (!picture_.fbo) return;
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
-    gl::Viewport(static_cast<GLint>(std::lround(box.x)), static_cast<GLint>(std::lround(box.y)),
-                 static_cast<GLsizei>(std::lround(box.width())), static_cast<GLsizei>(std::lround(box.height())));
+    gl::Viewport(x0, y0, x1 - x0, y1 - y0);
     copy_->use();
     gl::Uniform1i(copy_->loc("uTex"), 0);
     gl::ActiveTexture(GL_TEXTURE0);
