@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/road_marks.h"
 
 namespace engine::glr {
 
@@ -84,6 +85,7 @@ Surface surfaceOf(const Material* m) {
         if (m->hasFloat(props::kGlossiness)) s.smoothness = std::clamp(m->getFloat(props::kGlossiness), 0.0f, 1.0f);
         s.metal = std::clamp(m->getFloat(props::kMetallic), 0.0f, 1.0f);
     }
+    s.markings = m->isKeywordEnabled(kRoadMarkingsKeyword);
     if (m->isKeywordEnabled(props::kEmissionKeyword)) {
         Color e = m->getColor(props::kEmissionColor);
         auto tint = [](float e, float b) { return e * std::min(0.3f + b * 1.5f, 1.5f); };
@@ -188,6 +190,7 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
             setVec3(program, "uEmission", s.emission);
             gl::Uniform1f(program.loc("uSmooth"), s.smoothness);
             gl::Uniform1f(program.loc("uMetal"), s.metal);
+            gl::Uniform1i(program.loc("uMarkings"), s.markings ? 1 : 0);
             gl::Uniform1f(program.loc("uSpecScale"), s.specularScale);
             gl::Uniform1f(program.loc("uExponent"), std::exp2(1.0f + 10.0f * s.smoothness));
         }
@@ -393,6 +396,14 @@ void SceneRenderer::render(int width, int height, long frame) {
         setVec3(*lit_, "uSkyZenith", zenith);
         setVec3(*lit_, "uSkyHorizon", horizon);
         setVec3(*lit_, "uGround", ground);
+        // The light from the sky and the ground, mostly without their tint, so that the lit
+        // colours stay those of the surfaces.
+        auto neutral = [](const Vector3& c, float scale) {
+            const float luma = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
+            return mix(Vector3{luma, luma, luma}, c, 0.3f) * scale;
+        };
+        setVec3(*lit_, "uAmbientSky", neutral(mix(horizon, zenith, 0.5f), 0.85f));
+        setVec3(*lit_, "uAmbientGround", neutral(ground, 0.85f));
         gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
         gl::Uniform1f(lit_->loc("uFogEnd"), far);
         gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);

@@ -38,11 +38,12 @@ struct Surface {
     float smoothness = 0;              ///< 0 rough (matte, no highlight) .. 1 mirror: sharpness of the highlight
     float metal = 0;                   ///< 0 .. 1: share of the colour that is reflection
     float specularScale = 1;           ///< strength of highlight and reflection
+    bool markings = false;             ///< draws road markings from the mesh's marking coordinates (road_marks.h)
     /// True when the surface lets the scene behind show through.
     bool transparent() const { return base.a < 0.999f; }
 };
 
-/// The surface of a material (null: plain grey). A plain material is matte unless it sets its
+/// The surface of a material (null: plain grey). The road-markings keyword switches the markings on. A plain material is matte unless it sets its
 /// smoothness ("_Glossiness"). Car paint, recognised by its colour property,
 /// takes its smoothness directly, its metal share from the power (0.5 none .. 5 chrome) and its
 /// highlight strength from the multiply; the emission shows only while its keyword is on and is

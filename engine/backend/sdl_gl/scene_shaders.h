@@ -5,7 +5,7 @@
 namespace engine::glr {
 
 /// Attribute slots shared by the mesh and instance streams.
-enum SceneAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrModel0 = 3 };
+enum SceneAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrUv = 2, kAttrModel0 = 3 };
 
 /// Vertex shader of the lit and depth passes.
 extern const char* const kMeshVertexShader;
