@@ -396,14 +396,14 @@ void SceneRenderer::render(int width, int height, long frame) {
         setVec3(*lit_, "uSkyZenith", zenith);
         setVec3(*lit_, "uSkyHorizon", horizon);
         setVec3(*lit_, "uGround", ground);
-        // The light from the sky and the ground, mostly without their tint, so that the lit
-        // colours stay those of the surfaces.
-        auto neutral = [](const Vector3& c, float scale) {
-            const float luma = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z;
-            return mix(Vector3{luma, luma, luma}, c, 0.3f) * scale;
+        // The light from the sky and the ground, mostly without their tint and never too dim, so
+        // that a face turned from the sun still shows its own colour.
+        auto fill = [](const Vector3& c, float least) {
+            const float luma = std::max(0.3f * c.x + 0.59f * c.y + 0.11f * c.z, 1e-3f);
+            return mix(Vector3{luma, luma, luma}, c, 0.3f) * (std::max(luma, least) / luma);
         };
-        setVec3(*lit_, "uAmbientSky", neutral(mix(horizon, zenith, 0.5f), 0.85f));
-        setVec3(*lit_, "uAmbientGround", neutral(ground, 0.85f));
+        setVec3(*lit_, "uAmbientSky", fill(mix(horizon, zenith, 0.5f), 0.55f));
+        setVec3(*lit_, "uAmbientGround", fill(ground, 0.3f));
         gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
         gl::Uniform1f(lit_->loc("uFogEnd"), far);
         gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
