@@ -162,6 +162,7 @@ SceneRenderer::SceneRenderer() {
     sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
     copy_ = std::make_unique<Program>(kFullscreenVertexShader, kCopyFragmentShader, std::vector<std::pair<int, const char*>>{});
+    present_ = std::make_unique<Program>(kQuadVertexShader, kPresentFragmentShader, std::vector<std::pair<int, const char*>>{});
     gl::GenVertexArrays(1, &emptyVao_);
     gl::GenBuffers(1, &instanceVbo_);
 }
@@ -223,6 +224,11 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     shadowReady_ = false;
     ensureShadowTarget(shadow_, profile.shadowMapSize);
     if (profile.shadowMapSize <= 0) return;
+    if (shadow_.fbo != shadowFbo_) {
+        // A new map holds nothing yet: all of it is cleared once.
+        shadowFbo_ = shadow_.fbo;
+        shadowUsed_ = {0, 0, shadow_.width, shadow_.height};
+    }
     const float half = profile.shadowRange * 0.5f;
     // The light's frame turned with the sun; the focus is snapped to whole shadow texels so the
     // shadow edges do not crawl while the camera moves.
@@ -237,6 +243,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
 
     std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
     std::vector<Batch> batches;
+    ShadowRect cover;
     for (const Item& it : items) {
         if (surfaceOf(it.material).base.a < 0.5f) continue;
         if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
@@ -248,10 +255,30 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
         if (added) batches.push_back({it.mesh, nullptr, {}, 0, {}});
         batches[pos->second].items.push_back(&it);
         ++stats_.shadowCasters;
+        // The texels the caster can cover: its sphere seen from the light.
+        const Vector3 p = transformPoint(lightViewProj_, it.center);
+        const float size = static_cast<float>(shadow_.width);
+        const float r = it.radius / (2 * half) * size + 2;
+        const float px = (p.x * 0.5f + 0.5f) * size, py = (p.y * 0.5f + 0.5f) * size;
+        cover.grow(static_cast<int>(std::floor(px - r)), static_cast<int>(std::floor(py - r)), static_cast<int>(std::ceil(px + r)),
+                   static_cast<int>(std::ceil(py + r)));
     }
+    cover.clip(shadow_.width, shadow_.height);
+    // Only the texels the casters cover now or covered last frame are cleared and drawn: the
+    // rest of the map still holds the far depth from an earlier clear. On a software rasteriser
+    // clearing the whole map every frame costs more than drawing the casters.
+    ShadowRect clearing = shadowUsed_;
+    clearing.grow(cover.x0, cover.y0, cover.x1, cover.y1);
+    shadowUsed_ = cover;
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo);
     gl::Viewport(0, 0, shadow_.width, shadow_.height);
     gl::DepthMask(GL_TRUE);
+    if (clearing.empty()) {
+        shadowReady_ = true;
+        return;
+    }
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(clearing.x0, clearing.y0, clearing.x1 - clearing.x0, clearing.y1 - clearing.y0);
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LESS);
@@ -266,6 +293,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     stats_.drawCalls = calls;  // the counts are of the lit passes
     stats_.triangles = triangles;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::Disable(GL_SCISSOR_TEST);
     shadowReady_ = true;
 }
 
@@ -519,6 +547,7 @@ void SceneRenderer::blur(float strength) {
 }
 
 void SceneRenderer::present(const Letterbox& box) {
+
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
     const GLint x0 = static_cast<GLint>(std::lround(box.x)), y0 = static_cast<GLint>(std::lround(box.y));
@@ -532,12 +561,12 @@ void SceneRenderer::present(const Letterbox& box) {
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
     gl::Viewport(x0, y0, x1 - x0, y1 - y0);
-    copy_->use();
-    gl::Uniform1i(copy_->loc("uTex"), 0);
+    present_->use();
+    gl::Uniform1i(present_->loc("uTex"), 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, showBlurred_ ? blurA_.color : picture_.color);
     gl::BindVertexArray(emptyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
     gl::BindVertexArray(0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
 }

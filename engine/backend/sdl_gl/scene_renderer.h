@@ -5,6 +5,7 @@
 // override is on, and then copied into the window where the letterbox puts it. Renderers sharing
 // a mesh and a material are drawn in one instanced call.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -84,12 +85,27 @@ private:
     void renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile);
     void blur(float strength);
 
-    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_;
+    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_, present_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     MeshCache meshes_;
     Target msaa_, picture_, half_, blurA_, blurB_, shadow_;
+    /// A rectangle of shadow-map texels, x0 and y0 inside, x1 and y1 past the end.
+    struct ShadowRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void grow(int ax, int ay, int bx, int by) {
+            if (bx <= ax || by <= ay) return;
+            if (empty()) *this = {ax, ay, bx, by};
+            else *this = {std::min(x0, ax), std::min(y0, ay), std::max(x1, bx), std::max(y1, by)};
+        }
+        void clip(int w, int h) {
+            x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
+        }
+    };
     Mat4 lightViewProj_;
+    GLuint shadowFbo_ = 0;   // the shadow map whose covered texels `shadowUsed_` holds
+    ShadowRect shadowUsed_;  // texels of the map drawn into last frame (the rest holds the far depth)
     bool shadowReady_ = false;
     bool showBlurred_ = false;
     SceneStats stats_;

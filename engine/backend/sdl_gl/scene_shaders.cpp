@@ -152,6 +152,25 @@ void main() {
 }
 )";
 
+// Two triangles over the viewport: the software rasteriser recognises the pair as a rectangle
+// and copies a picture through it on its fast path for plain blits.
+const char* const kQuadVertexShader = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    int i = gl_VertexID;
+    vec2 p = vec2(i == 1 || i == 2 || i == 4 ? 1.0 : 0.0, i == 2 || i == 4 || i == 5 ? 1.0 : 0.0);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragmentShader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = texture(uTex, vUv); }
+)";
+
 const char* const kSkyVertexShader = R"(#version 330 core
 uniform mat4 uInvViewProj;
 out vec3 vDir;

@@ -23,5 +23,9 @@ extern const char* const kSkyFragmentShader;
 extern const char* const kBlurFragmentShader;
 /// Plain texture copy.
 extern const char* const kCopyFragmentShader;
+/// Two triangles over the viewport (six vertices), for showing the picture in the window.
+extern const char* const kQuadVertexShader;
+/// The picture as it is, alpha included (the scene's picture is opaque throughout).
+extern const char* const kPresentFragmentShader;
 
 }  // namespace engine::glr
