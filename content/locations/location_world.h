@@ -1,7 +1,8 @@
 // The world of a location made from its track data: road and ground with colliders and
 // renderers, the numbered segment triggers, one course object per timed config with its start
-// and finish lines and centre line, the off-track zones, the kill volume below the world and the
-// scenery, grouped into the environment pieces whose activity follows the detail levels.
+// and finish lines and centre line, the off-track zones, the walls of rock round the world, the
+// kill volume below it for whatever still gets through, and the scenery, grouped into the
+// environment pieces whose activity follows the detail levels.
 #pragma once
 #include <memory>
 #include <string>

@@ -56,6 +56,13 @@ float joinedHeight(const trackLayout& layout, const roadJoin& j, float x, float 
     return y;
 }
 
+// Horizontal distance from (x, z) to pad `p`, metres; 0 on it.
+float outsidePad(const padArea& p, float x, float z) {
+    Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
+    float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
     if (j.road < 0) return false;
     const roadLine& other = layout.roads[static_cast<std::size_t>(j.road)];
@@ -67,27 +74,86 @@ bool isSideJoin(const trackLayout& layout, const roadJoin& j) {
 // leg, say), so it meets the ground instead of ending in a step.
 class skirtMaker {
 public:
+    // steepest fall of a skirt, across or along its edge: twice its own, enough to meet a verge
+    // a little lower than usual; beside a much lower level the edge stays an embankment
+    static constexpr float kSteepest = 2 * kSkirtDrop / kSkirtWidth;
+    // narrowest skirt laid, metres
+    static constexpr float kNarrowest = 1.0f;
+
     skirtMaker(meshData& m, const groundField& field, float cell) : m_(m), field_(field), cell_(cell) {}
 
-    // The foot of the skirt out from edge point `e` along unit horizontal `out`.
-    Vector3 foot(const Vector3& e, const Vector3& out) const {
-        Vector3 f = e + out * kSkirtWidth;
+    // The foot of the skirt out from edge point `e` along unit horizontal `out`, `width` metres out.
+    Vector3 foot(const Vector3& e, const Vector3& out, float width = kSkirtWidth) const {
+        Vector3 f = e + out * width;
         f.y = e.y - kSkirtDrop;
-        // but no steeper than a car can climb: beside a much lower level the edge stays an embankment
-        constexpr float kSteepest = 0.3f;
+        // down to a little under lower ground, but no steeper than `kSteepest`
         float g;
-        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * kSkirtWidth);
+        if (field_.gridHeightAt(f.x, f.z, cell_, g)) f.y = std::max(std::min(f.y, g - 0.05f), e.y - kSteepest * width);
         return f;
     }
 
-    // A strip of skirt along the edge points `edge`, each sloping out along its `out`.
-    void side(const std::vector<Vector3>& edge, const std::vector<Vector3>& out) {
+    // A strip of skirt along the edge points `edge`, each sloping out along its `out` by its
+    // `width` metres (the full width when none is given).
+    void side(const std::vector<Vector3>& allEdge, const std::vector<Vector3>& allOut, const std::vector<float>& allWidth = {}) {
+        // along a straight, even edge the skirt needs far fewer rows than the road: keep a point
+        // only where the edge bends or its fall changes by more than a couple of centimetres, or
+        // where the skirt starts or stops
+        std::vector<Vector3> edge, out;
+        std::vector<float> width;
+        auto widthAt = [&](std::size_t i) { return allWidth.empty() ? kSkirtWidth : allWidth[i]; };
+        for (std::size_t a = 0; a < allEdge.size();) {
+            edge.push_back(allEdge[a]);
+            out.push_back(allOut[a]);
+            width.push_back(widthAt(a));
+            std::size_t b = a + 1;
+            while (b + 1 < allEdge.size() && b - a < 8 && widthAt(b + 1) == widthAt(a)) {
+                bool straight = true;
+                for (std::size_t k = a + 1; k <= b && straight; ++k) {
+                    float t = static_cast<float>(k - a) / static_cast<float>(b + 1 - a);
+                    straight = engine::distance(allEdge[k], engine::lerp(allEdge[a], allEdge[b + 1], t)) < 0.02f;
+                }
+                if (!straight) break;
+                ++b;
+            }
+            a = b;
+        }
+        // inside a tight bend the feet crowd together and would fold over: narrow the skirt there
+        // until its feet run on along the edge at a quarter of the edge's pace or more, each width
+        // within a metre of its neighbours' so that the narrowing runs in smoothly
+        std::vector<Vector3> feet(edge.size());
+        for (int pass = 0; pass < 8; ++pass) {
+            for (std::size_t i = 1; i < width.size(); ++i) width[i] = std::min(width[i], width[i - 1] + 1.0f);
+            for (std::size_t i = width.size() - 1; i-- > 0;) width[i] = std::min(width[i], width[i + 1] + 1.0f);
+            for (std::size_t i = 0; i < edge.size(); ++i) feet[i] = foot(edge[i], out[i], width[i]);
+            bool folded = false;
+            for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+                Vector3 de = edge[i + 1] - edge[i], df = feet[i + 1] - feet[i];
+                if (df.x * de.x + df.z * de.z >= 0.25f * (de.x * de.x + de.z * de.z)) continue;
+                width[i] *= 0.5f;
+                width[i + 1] *= 0.5f;
+                folded = true;
+            }
+            if (!folded) break;
+        }
+        // where the ground under the feet jumps (between the levels beside a hairpin, say), the
+        // feet rise so that the skirt falls no more steeply along the edge than across it
+        auto limit = [&](std::size_t i, std::size_t from) {
+            float d = std::hypot(feet[i].x - feet[from].x, feet[i].z - feet[from].z);
+            float highest = edge[i].y - kSkirtDrop;
+            feet[i].y = std::max(feet[i].y, std::min(feet[from].y - kSteepest * d, highest));
+        };
+        for (std::size_t i = 1; i < feet.size(); ++i) limit(i, i - 1);
+        for (std::size_t i = feet.size() - 1; i-- > 0;) limit(i, i + 1);
         auto base = static_cast<std::uint32_t>(m_.vertices.size());
         for (std::size_t i = 0; i < edge.size(); ++i) {
             m_.vertices.push_back(edge[i]);
-            m_.vertices.push_back(foot(edge[i], out[i]));
+            m_.vertices.push_back(feet[i]);
         }
         for (std::uint32_t i = 0; i + 1 < edge.size(); ++i) {
+            // none at the apex of a hairpin, where the inner edge itself turns back on itself or
+            // is so short that the road's fall along it makes it steep
+            Vector3 de = edge[i + 1] - edge[i];
+            if (std::min(width[i], width[i + 1]) < kNarrowest || std::abs(de.y) > 0.25f * std::hypot(de.x, de.z)) continue;
             std::uint32_t e0 = base + 2 * i, f0 = e0 + 1, e1 = e0 + 2, f1 = e0 + 3;
             triangle(e0, e1, f0);
             triangle(f0, e1, f1);
@@ -115,7 +181,8 @@ private:
     float cell_;
 };
 
-void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const roadLine& road, float from, float to) {
+void addStrip(meshData& m, skirtMaker& skirt, const groundField& field, const trackLayout& layout, const roadLine& road, float from,
+              float to) {
     // near a junction with the side of another road the strip bends onto that road's surface, so
     // that its end, which lies on that road, meets it without a step (its own centre line may run
     // a few centimetres above or below there, enough to catch a lowered car's underside)
@@ -162,8 +229,20 @@ void addStrip(meshData& m, skirtMaker& skirt, const trackLayout& layout, const r
         m.indices.insert(m.indices.end(), {l0, l1, c0, c0, l1, c1, c0, c1, r0, r0, c1, r1});
     }
     if (rows < 2) return;
-    skirt.side(leftEdge, leftOut);
-    skirt.side(rightEdge, rightOut);
+    // none where the skirt would reach onto another road (one that meets this one, the other leg
+    // of a hairpin): that road carries on from this edge, and a skirt would stand above it
+    // wherever it falls away
+    const int self = static_cast<int>(&road - layout.roads.data());
+    std::vector<float> leftWidth(rows, kSkirtWidth), rightWidth(rows, kSkirtWidth);
+    for (std::size_t i = 0; i < rows; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const Vector3& e = side == 0 ? leftEdge[i] : rightEdge[i];
+            Vector3 f = e + (side == 0 ? leftOut[i] : rightOut[i]) * kSkirtWidth;
+            if (field.onOtherRoad(e.x, e.z, self, at[i], 0.5f) || field.onOtherRoad(f.x, f.z, self, at[i], 0.5f))
+                (side == 0 ? leftWidth : rightWidth)[i] = 0;
+        }
+    skirt.side(leftEdge, leftOut, leftWidth);
+    skirt.side(rightEdge, rightOut, rightWidth);
     // a free end (a dead end) slopes down to the ground as well; an end on another road, or one
     // that runs on into the next road, has no edge there
     for (int end = 0; end < 2; ++end) {
@@ -231,7 +310,7 @@ meshData buildRoadMesh(const trackLayout& layout, const groundField& field) {
     meshData m;
     skirtMaker skirt(m, field, std::max(1.0f, layout.ground.cell));
     for (const auto& road : layout.roads)
-        addStrip(m, skirt, layout, road, trimAt(layout, road, road.startJoin, true),
+        addStrip(m, skirt, field, layout, road, trimAt(layout, road, road.startJoin, true),
                  road.length() - trimAt(layout, road, road.endJoin, false));
     for (const auto& pad : layout.pads) addPad(m, skirt, pad);
     m.marks.resize(m.vertices.size());
@@ -294,9 +373,7 @@ void groundField::buildFarField() {
                 take(beyond, h);
             }
             for (const auto& p : pads_) {
-                Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-                float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-                take(std::sqrt(dx * dx + dz * dz), p.centre.y);
+                take(outsidePad(p, x, z), p.centre.y);
             }
             far_[static_cast<std::size_t>(iz * (latticeX_ + 1) + ix)] = sumW > 0 ? static_cast<float>(sumWY / sumW) : 0.0f;
         }
@@ -312,6 +389,17 @@ float groundField::farHeight(float x, float z) const {
     return (at(ix, iz) * (1 - u) + at(ix + 1, iz) * u) * (1 - v) + (at(ix, iz + 1) * (1 - u) + at(ix + 1, iz + 1) * u) * v;
 }
 
+bool groundField::onOtherRoad(float x, float z, int road, float along, float margin) const {
+    bool on = false;
+    forNear(x, z, 30.0f, [&](const source& s) {
+        if (on || (s.road == road && std::abs(s.along - along) < 30.0f)) return;
+        float beyond, h;
+        measure(s, x, z, beyond, h);
+        if (beyond < margin) on = true;
+    });
+    return on;
+}
+
 bool groundField::farFromRoads(float x, float z, float size) const {
     // a circle round the square: conservative, so a square next to the reach counts as near
     const float half = size * 0.7072f, reach = settings_.reach;
@@ -322,9 +410,7 @@ bool groundField::farFromRoads(float x, float z, float size) const {
         if (beyond + s.halfWidth - half < reach) far = false;
     });
     for (const auto& p : pads_) {
-        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-        float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-        if (std::sqrt(dx * dx + dz * dz) - half < reach) far = false;
+        if (outsidePad(p, x, z) - half < reach) far = false;
     }
     return far;
 }
@@ -392,9 +478,7 @@ bool groundField::heightAt(float x, float z, float& y) const {
         take(beyond, h, beyond + s.halfWidth, s.road, s.along);
     });
     for (const auto& p : pads_) {
-        Vector3 l = engine::Quaternion::angleAxis(-p.yawDeg, {0, 1, 0}) * Vector3{x - p.centre.x, 0, z - p.centre.z};
-        float dx = std::max(std::abs(l.x) - p.halfWidth, 0.0f), dz = std::max(std::abs(l.z) - p.halfLength, 0.0f);
-        float out = std::sqrt(dx * dx + dz * dz);
+        float out = outsidePad(p, x, z);
         take(out, p.centre.y, out, -1, 0);
     }
     if (nearBeyond <= flat && !close.empty()) {

@@ -21,7 +21,7 @@ namespace content {
 class groundField;
 
 /// Width of the slope from a road or pad edge down to the ground, metres.
-constexpr float kSkirtWidth = 5.0f;
+constexpr float kSkirtWidth = 8.0f;
 /// How far below the edge the skirt ends (below the verge, so it meets the ground), metres.
 constexpr float kSkirtDrop = 0.3f;
 
@@ -51,8 +51,11 @@ public:
     /// True when no road or pad lies within reach of any point of the square of side `size`
     /// centred on (x, z): the ground there is the far field alone.
     bool farFromRoads(float x, float z, float size) const;
+    /// True when (x, z) lies on a road, or within `margin` metres of its edge, other than the
+    /// stretch of road `road` within 30 m of `along` metres along it.
+    bool onOtherRoad(float x, float z, int road, float along, float margin) const;
     /// Ground cells per side of a far-field lattice cell.
-    static constexpr int kLatticeCells = 8;
+    static constexpr int kLatticeCells = 4;
     /// Lattice cells of ground beyond the world's boundary on every side.
     static constexpr int kMarginCells = 2;
     /// How far below the road surface the verge lies, metres.
@@ -72,7 +75,7 @@ private:
     groundSettings settings_;
     float extent_[4] = {0, 0, 0, 0};
     float groundExtent_[4] = {0, 0, 0, 0};
-    float lattice_ = 48;                 // metres between far-field nodes
+    float lattice_ = 24;                 // metres between far-field nodes
     int latticeX_ = 0, latticeZ_ = 0;    // lattice cells along x and z
     std::vector<float> far_;             // node heights, row by row along x
 };

@@ -52,6 +52,20 @@ std::vector<sceneryPiece> placeScenery(const trackLayout& layout, const groundFi
                 y += groundField::kVergeDrop;
             } else if (!field.gridHeightAt(x, z, std::max(1.0f, layout.ground.cell), y)) {
                 continue;
+            } else if (rule.kind != "tree") {
+                // a solid block stands on the lowest ground under its corners, sunk into a slope
+                // rather than overhanging it with a gap a car could drive into; a slope that would
+                // bury half of it is no place for it
+                engine::Vector3 size = engine::lerp(k.small, k.large, s);
+                engine::Quaternion q = engine::Quaternion::euler(0, yaw, 0);
+                const float centre = y;
+                for (float cx : {-0.5f, 0.5f})
+                    for (float cz : {-0.5f, 0.5f}) {
+                        engine::Vector3 c = q * engine::Vector3{size.x * cx, 0, size.z * cz};
+                        float g;
+                        if (field.gridHeightAt(x + c.x, z + c.z, std::max(1.0f, layout.ground.cell), g)) y = std::min(y, g);
+                    }
+                if (centre - y > size.y / 2) continue;
             }
             bool crowded = std::any_of(out.begin(), out.end(), [&](const sceneryPiece& p) {
                 return horizontalDistance(p.position, {x, y, z}) < k.spacing;

@@ -73,7 +73,7 @@ struct padArea {
 struct groundSettings {
     float cell = 6;       ///< grid spacing, metres
     float shoulder = 6;   ///< flat verge beyond each road edge, metres
-    float reach = 90;     ///< how far from a road the ground extends, metres
+    float reach = 90;     ///< how far the roads shape the ground, and the world reaches past them to its walls, metres
 };
 
 /// A request for scattered scenery.

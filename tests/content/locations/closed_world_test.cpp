@@ -17,6 +17,8 @@
 #include "content/track/track_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/state/locations.h"
 #include "location_fixture.h"
@@ -35,10 +37,12 @@ struct escapeResult {
     float topSpeed = 0;          // km/h
     engine::Vector3 lost;        // where it was first caught or lost
     float lostAt = -1;           // seconds into the drive
+    std::string over;            // what stood over it then
 };
 
 class ClosedWorld : public LocationTest {
 protected:
+    std::string surfaceName;  // the object the last look from above met
     // The world inside its walls: min x, min z, max x, max z, metres.
     void worldInsideWalls(float inner[4]) {
         float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
@@ -50,22 +54,21 @@ protected:
         inner[0] = lo[0]; inner[1] = lo[1]; inner[2] = hi[0]; inner[3] = hi[1];
     }
 
-    // Height of the highest surface under (x, z) that is not part of the car: road, ground,
-    // scenery or boundary; false when there is none.
+    // Height of the highest road or ground under (x, z); false when there is none.
     bool surfaceBelow(engine::GameObject& car, float x, float z, float fromY, float& y) {
         engine::PhysicsScene* physics = engine::PhysicsScene::of(car);
-        engine::Vector3 origin{x, fromY, z};
+        engine::BodyId self = car.getComponent<engine::Rigidbody>()->body();
+        engine::Vector3 from{x, fromY, z};
         for (int tries = 0; tries < 8; ++tries) {
-            auto hit = physics->raycast(origin, {0, -1, 0}, 2000.0f);
+            auto hit = physics->world().raycast(from, from - engine::Vector3{0, 4000.0f, 0}, self);
             if (!hit) return false;
-            engine::GameObject* owner = hit->collider ? &hit->collider->gameObject() : nullptr;
-            bool own = false;
-            for (engine::GameObject* g = owner; g; g = g->parent())
-                if (g == &car) own = true;
-            // the walls stand on the ground: look under them (a car inside one is caught by `inside`)
-            bool wall = owner && owner->parent() && owner->parent()->name == "boundary";
-            if (!own && !wall) { y = hit->hit.point.y; return true; }
-            origin = hit->hit.point - engine::Vector3{0, 0.01f, 0};
+            engine::Collider* collider = physics->colliderOf(hit->user);
+            engine::GameObject* owner = collider ? &collider->gameObject() : nullptr;
+            // only the road and the ground count: walls and blocks of scenery stand on them (a car
+            // inside a wall is caught by the boundary check)
+            bool surface = owner && (owner->name == "road" || owner->name == "ground");
+            if (surface) { y = hit->point.y; surfaceName = owner->name; return true; }
+            from = hit->point - engine::Vector3{0, 0.01f, 0};
         }
         return false;
     }
@@ -86,6 +89,10 @@ protected:
         auto* vc = c->getComponent<engine::VehicleController>();
         for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
             frames(1);
+            if (car() != c) {  // the return to the garage has taken the car away
+                r.caught = true;
+                break;
+            }
             if (piloting && pilot.progress() >= pilotUntil) {
                 // the driver misses the bend: hands off the wheel, foot down
                 pilot.engaged = false;
@@ -97,12 +104,14 @@ protected:
             r.farthest = std::max(r.farthest, std::hypot(p.x - start.x, p.z - start.z));
             r.topSpeed = std::max(r.topSpeed, vc->speed());
             float surface = 0;
-            bool under = !surfaceBelow(*c, p.x, p.z, p.y + 200.0f, surface) || p.y < surface - 0.5f;
+            // the root is at the wheels' feet: a car whose root is a metre under the ground is in it
+            bool found = surfaceBelow(*c, p.x, p.z, p.y + 200.0f, surface);
+            bool under = !found || p.y < surface - 1.0f;
             bool caught = shown("delayLoaderFromLocation");
             // more than a car's half width into a wall is through it
             bool out = p.x < inner[0] - 1.5f || p.z < inner[1] - 1.5f || p.x > inner[2] + 1.5f || p.z > inner[3] + 1.5f;
             r.outside = r.outside || out;
-            if ((under || caught || out) && r.lostAt < 0) { r.lostAt = static_cast<float>(f) / 60.0f; r.lost = p; }
+            if ((under || caught || out) && r.lostAt < 0) { r.over = found ? surfaceName + " at " + std::to_string(surface) : "nothing"; r.lostAt = static_cast<float>(f) / 60.0f; r.lost = p; }
             r.underGround = r.underGround || under;
             r.caught = r.caught || caught;
             if (r.caught) break;
@@ -126,9 +135,9 @@ protected:
 
 std::string describe(const escapeResult& r) {
     char text[240];
-    std::snprintf(text, sizeof text, "lost after %.1f s at (%.0f, %.1f, %.0f); farthest %.0f m, top %.0f km/h%s%s%s", r.lostAt,
+    std::snprintf(text, sizeof text, "lost after %.1f s at (%.2f, %.2f, %.2f); farthest %.0f m, top %.0f km/h%s%s%s", r.lostAt,
                   r.lost.x, r.lost.y, r.lost.z, r.farthest, r.topSpeed, r.caught ? ", caught" : "", r.underGround ? ", under the ground" : "", r.outside ? ", outside" : "");
-    return text;
+    return std::string(text) + (r.over.empty() ? "" : ", under " + r.over);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -308,8 +308,15 @@ TEST_P(LocationTrack, ZonesAndSceneryKeepOffTheRoads) {
     for (const auto& p : b.data.scenery) {
         float y;
         if (p.kind != "cone") { EXPECT_FALSE(road.hitBelow(p.position.x, p.position.z, 1e6f, y)) << p.kind; }
-        ASSERT_TRUE(ground.hitBelow(p.position.x, p.position.z, p.position.y + 1, y) || road.hitBelow(p.position.x, p.position.z, p.position.y + 1, y));
-        EXPECT_NEAR(y, p.position.y, 0.5f) << p.kind;
+        ASSERT_TRUE(ground.hitBelow(p.position.x, p.position.z, 1e6f, y) || road.hitBelow(p.position.x, p.position.z, 1e6f, y));
+        if (p.kind == "tree" || p.kind == "cone") {
+            EXPECT_NEAR(y, p.position.y, 0.5f) << p.kind;
+        } else {
+            // a block stands on the lowest ground under it: sunk into a slope by up to half its
+            // height, never above it
+            EXPECT_LE(p.position.y, y + 0.05f) << p.kind;
+            EXPECT_GE(p.position.y, y - p.size.y / 2 - 0.01f) << p.kind;
+        }
     }
     // the kill volume lies under everything and reaches past it
     const auto& k = b.data.killVolume;

@@ -160,7 +160,7 @@ TEST(TrackBuilder, SurfacesFaceUpAndGroundLiesUnderTheVerge) {
     ASSERT_TRUE(ground.hitBelow(9, 100, 20, y));  // on the verge
     EXPECT_NEAR(y, 10.0f - content::groundField::kVergeDrop, 0.01f);
     // beyond the road's reach (and the wall) the ground runs on, at the height of the only road there is
-    ASSERT_TRUE(ground.hitBelow(90, 100, 20, y));
+    ASSERT_TRUE(ground.hitBelow(60, 100, 20, y));
     EXPECT_NEAR(y, 10.0f - content::groundField::kVergeDrop, 0.01f);
     EXPECT_LT(t.killVolume.centre.y + t.killVolume.halfExtents.y, 10.0f - 30);
     for (const auto& z : t.offTrackZones) EXPECT_GT(std::abs(z.centre.x), 9.0f);
@@ -182,8 +182,8 @@ TEST(TrackBuilder, EveryEdgeSlopesDownToTheGroundAndWallsCloseTheWorld) {
     }
     // where the skirt ends it lies under the verge
     float y, g;
-    ASSERT_TRUE(road.hitBelow(10.9f, 100, 20, y));
-    ASSERT_TRUE(ground.hitBelow(10.9f, 100, 20, g));
+    ASSERT_TRUE(road.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, y));
+    ASSERT_TRUE(ground.hitBelow(6 + content::kSkirtWidth - 0.1f, 100, 20, g));
     EXPECT_LT(y, g);
     // walls on all four sides, standing in the ground and rising well above it
     float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
