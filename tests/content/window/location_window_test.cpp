@@ -64,13 +64,14 @@ TEST_F(LocationWindow, FrameTimeOfEveryLocationAndTheGarage) {
             measure(30);
             const FrameTimes t = measure(level == 3 ? 240 : 150);
             const engine::FrameReport& r = window_->report();
-            std::printf("%s 1280x720 (render %dx%d) quality %s: median %.1f ms, 95th percentile %.1f ms; "
+            std::printf("%s 1280x720 (render %dx%d) quality %s: median %.1f ms, 95th percentile %.1f ms, processor %.1f ms a frame; "
                         "%d renderers, %ld triangles in %d draw calls\n",
-                        p.scene, r.renderWidth, r.renderHeight, name, t.median, t.p95, r.renderersDrawn, r.sceneTriangles,
+                        p.scene, r.renderWidth, r.renderHeight, name, t.median, t.p95, t.cpu, r.renderersDrawn, r.sceneTriangles,
                         r.sceneDrawCalls);
             const std::string prefix = std::string(p.key) + "_" + name;
             RecordProperty(prefix + "_median_ms", std::to_string(t.median));
             RecordProperty(prefix + "_p95_ms", std::to_string(t.p95));
+            RecordProperty(prefix + "_cpu_ms", std::to_string(t.cpu));
             EXPECT_LT(t.median, 250) << p.scene;
         }
         engine_->service<engine::QualitySettings>().setQualityLevel(3);
