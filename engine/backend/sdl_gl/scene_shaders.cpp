@@ -76,10 +76,13 @@ float shadowAt() {
     float ref = p.z - 0.0008;
     if (uShadowRadius == 0) return texture(uShadow, vec3(p.xy, ref));
     if (uShadowRadius == 1) {
-        // Four filtered taps a texel apart: an edge fades over about three texels.
+        // Four filtered taps a texel apart: an edge fades over about three texels. Two of them
+        // first: where both read fully lit or fully shadowed no edge is near, and the other two
+        // (most of the cost, on a software rasteriser) are left out.
         vec2 o = vec2(uShadowTexel, -uShadowTexel) * 0.9;
-        return 0.25 * (texture(uShadow, vec3(p.xy + o.xx, ref)) + texture(uShadow, vec3(p.xy + o.xy, ref)) +
-                       texture(uShadow, vec3(p.xy + o.yx, ref)) + texture(uShadow, vec3(p.xy + o.yy, ref)));
+        float a = texture(uShadow, vec3(p.xy + o.xx, ref)) + texture(uShadow, vec3(p.xy + o.yy, ref));
+        if (a == 0.0 || a == 2.0) return a * 0.5;
+        return 0.25 * (a + texture(uShadow, vec3(p.xy + o.xy, ref)) + texture(uShadow, vec3(p.xy + o.yx, ref)));
     }
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
