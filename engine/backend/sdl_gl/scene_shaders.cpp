@@ -138,6 +138,11 @@ void main() {
         env = mix(env, vec3(dot(env, vec3(0.3, 0.59, 0.11))), uMetal);
         color += tint * (uSunColor * spec + env * (fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8));
     }
+    // Light brighter than the screen shows rolls off with its hue kept: a sunlit light blue stays
+    // light blue instead of clipping to cyan.
+    float m = max(max(color.r, color.g), color.b);
+    float over = max(m - 0.85, 0.0);
+    color *= (min(m, 0.85) + 0.15 * over / (over + 0.15)) / max(m, 1e-4);
     oColor = vec4(mix(color, uSkyHorizon, vFog), uBase.a);
 }
 )";
