@@ -12,6 +12,12 @@ namespace content {
 
 namespace {
 
+float positive(const nlohmann::json& list, std::size_t i) {
+    const float v = list.at(i).get<float>();
+    if (!(v > 0)) throw std::runtime_error("lamp sizes must be positive");
+    return v;
+}
+
 float positive(const nlohmann::json& b, const char* field) {
     const float v = b.at(field).get<float>();
     if (!(v > 0)) throw std::runtime_error(std::string(field) + " must be positive");
@@ -48,6 +54,23 @@ carBody bodyFromJson(const nlohmann::json& b) {
     }
     c.roofInset = b.at("roofInset").get<float>();
     if (c.roofInset < 0 || 2 * c.roofInset >= c.width) throw std::runtime_error("roofInset must leave a roof");
+    c.noseDrop = b.at("noseDrop").get<float>();
+    c.tailDrop = b.at("tailDrop").get<float>();
+    c.waist = b.at("waist").get<float>();
+    c.tuck = b.at("tuck").get<float>();
+    const nlohmann::json& bumpers = b.at("bumpers");
+    if (!bumpers.is_array() || bumpers.size() != 2) throw std::runtime_error("bumpers needs two heights");
+    for (std::size_t i = 0; i < 2; ++i) c.bumpers[i] = bumpers[i].get<float>();
+    const nlohmann::json& lamps = b.at("lamps");
+    if (!lamps.is_array() || lamps.size() != 4) throw std::runtime_error("lamps needs four sizes");
+    for (std::size_t i = 0; i < 4; ++i) c.lamps[i] = positive(lamps, i);
+    if (c.noseDrop < 0 || c.tailDrop < 0 || c.noseDrop >= c.hood - c.groundClearance || c.tailDrop >= c.deck - c.groundClearance)
+        throw std::runtime_error("noseDrop and tailDrop must lie between 0 and the ends' height");
+    if (c.waist < 0 || c.tuck < 0 || c.waist + c.tuck >= 0.25f * c.width)
+        throw std::runtime_error("waist and tuck must be small positive insets");
+    if (c.bumpers[0] < c.groundClearance || c.bumpers[1] < c.groundClearance || c.bumpers[0] >= c.hood - c.noseDrop ||
+        c.bumpers[1] >= c.deck - c.tailDrop)
+        throw std::runtime_error("bumpers must sit between the clearance and the ends' top");
     if (c.wheelbase >= c.length) throw std::runtime_error("the wheelbase must fit in the length");
     if (std::max({c.hood, c.belt, c.deck, c.groundClearance}) >= c.height)
         throw std::runtime_error("the roof must be the highest point");

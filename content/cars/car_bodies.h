@@ -38,6 +38,12 @@ struct carBody {
     float deck = 0;                ///< top of the tail above the ground
     std::array<float, 4> cabin{};  ///< windscreen start, roof start, roof end, rear window end: fractions of the length from the nose
     float roofInset = 0;           ///< the roof is this much narrower on each side
+    float noseDrop = 0;            ///< the nose's top falls this far below the hood line at the front (a wedge), metres
+    float tailDrop = 0;            ///< the tail's top falls this far below the deck at the back (a fastback), metres
+    std::array<float, 2> bumpers{};  ///< lower edge of the front and the rear bumper above the ground, metres
+    float waist = 0;               ///< the doors stand this much inside the wheel arches' flares on each side, metres
+    float tuck = 0;                ///< the sills tuck in this much under the widest line on each side, metres
+    std::array<float, 4> lamps{};  ///< headlight width and height, tail light width and height, metres
 
     /// z of the rear axle.
     float rearAxle() const { return frontAxle - wheelbase; }

@@ -36,7 +36,7 @@ constexpr const char* kWheelSuffix[4] = {"FL", "FR", "RL", "RR"};
 
 // The materials every car starts from; each renderer makes its own copy when it is painted.
 struct carMaterials {
-    std::shared_ptr<engine::Material> paint, rim, glass, brakeLights, tyre;
+    std::shared_ptr<engine::Material> paint, rim, glass, brakeLights, tyre, trim, headlights;
 };
 
 carMaterials makeMaterials() {
@@ -44,7 +44,16 @@ carMaterials makeMaterials() {
     m.paint = std::make_shared<engine::Material>("carPaint", "carPaint");
     m.rim = std::make_shared<engine::Material>("rim", "carPaint");
     m.glass = std::make_shared<engine::Material>("glass", "Standard");
-    m.glass->setColor("_Color", {0.08f, 0.1f, 0.13f, 0.85f});
+    // Tinted glass that shows the sky in it: smooth, so the renderer gives it a highlight and a
+    // reflection, and a little see-through.
+    m.glass->setColor("_Color", {0.16f, 0.2f, 0.25f, 0.72f});
+    m.glass->setFloat("_Glossiness", 0.92f);
+    m.trim = std::make_shared<engine::Material>("trim", "Standard");
+    m.trim->setColor("_Color", {0.045f, 0.045f, 0.05f, 1});
+    m.trim->setFloat("_Glossiness", 0.25f);
+    m.headlights = std::make_shared<engine::Material>("headlights", "Standard");
+    m.headlights->setColor("_Color", {0.8f, 0.82f, 0.85f, 1});
+    m.headlights->setFloat("_Glossiness", 0.9f);
     m.brakeLights = std::make_shared<engine::Material>("brakeLights", "Standard");
     m.brakeLights->setColor("_Color", {0.45f, 0.02f, 0.02f, 1});
     m.brakeLights->setColor("_EmissionColor", {0, 0, 0, 1});
@@ -117,6 +126,8 @@ std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& d) {
 
     engine::GameObject* body = meshChild(*car, "body", d.meshes->shell, d.materials->paint);
     meshChild(*car, "glass", d.meshes->glass, d.materials->glass);
+    meshChild(*car, "trim", d.meshes->trim, d.materials->trim);
+    meshChild(*car, "headlights", d.meshes->headlights, d.materials->headlights);
     engine::GameObject* lights = meshChild(*car, "brake_lights", d.meshes->lights, d.materials->brakeLights);
     controller->car_lights_material = lights->getComponent<engine::MeshRenderer>();
     controller->car_lights_mat_index = 0;

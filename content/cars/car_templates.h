@@ -9,6 +9,8 @@
 //   body_collider    BoxCollider, tagged "car_collider": the chassis, from the underside to the roof
 //   body             the painted shell; the paint is material `colorNumber` of its renderer
 //   glass            the cabin's windows
+//   trim             the bumpers' dark bands and the grille
+//   headlights       the two headlights on the nose
 //   brake_lights     the brake-light renderer (`car_lights_material`, index `car_lights_mat_index`)
 //   wheel_collider_FL .. _RR   the wheel colliders at the factory record's wheel places
 //   wheel_FL .. _RR  the drawn wheels: the wheel set's rim model and rim material, scaled to the

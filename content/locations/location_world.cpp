@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/road_marks.h"
 #include "game/location/core_of_location.h"
 #include "game/location/location_triggers.h"
 #include "game/scene_flow/delayLoaderFromLocation.h"
@@ -30,6 +31,7 @@ std::shared_ptr<engine::Mesh> renderMesh(const meshData& data, const std::string
     mesh->vertices = data.vertices;
     mesh->normals = data.normals;
     mesh->indices = data.indices;
+    mesh->uvs = data.marks;
     return mesh;
 }
 
@@ -45,14 +47,17 @@ std::shared_ptr<const engine::TriangleMesh> collisionMesh(const meshData& data) 
     return tri;
 }
 
-// A drivable static surface: renderer and mesh collider.
+// A drivable static surface: renderer and mesh collider (none for a drawn-only one). A mesh with
+// marking coordinates gets a material that draws them.
 void addSurface(engine::Scene& scene, const std::string& name, const meshData& data,
                 const std::shared_ptr<const engine::TriangleMesh>& collision, const engine::Color& c) {
     if (data.indices.empty()) return;
     engine::GameObject* obj = scene.createRoot(name);
     obj->isStatic = true;
-    addRenderer(*obj, renderMesh(data, name), material(name, c));
-    obj->addComponent<engine::MeshCollider>()->mesh = collision;
+    auto mat = material(name, c);
+    if (!data.marks.empty()) mat->enableKeyword(engine::kRoadMarkingsKeyword);
+    addRenderer(*obj, renderMesh(data, name), std::move(mat));
+    if (collision) obj->addComponent<engine::MeshCollider>()->mesh = collision;
 }
 
 // A child object placed and turned like `box`, carrying one trigger box of its size.
@@ -247,6 +252,7 @@ locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, c
     locationWorld out;
     addSurface(scene, "road", track.road, surfaces.road, {0.22f, 0.22f, 0.24f, 1});
     addSurface(scene, "ground", track.ground, surfaces.ground, {0.33f, 0.42f, 0.26f, 1});
+    addSurface(scene, "kerbs", track.kerbs, nullptr, {0.6f, 0.1f, 0.08f, 1});
     buildSegments(scene, track, run);
     out.courses = buildCourses(scene, track);
     buildOffTrackZones(scene, track, run);

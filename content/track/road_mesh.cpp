@@ -1,6 +1,7 @@
 #include "content/track/road_mesh.h"
 
 #include "content/track/track_volumes.h"
+#include "engine/render/road_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,8 @@ void addStrip(meshData& m, skirtMaker& skirt, const groundField& field, const tr
             for (Vector3* v : {&left, &s.position, &right}) v->y += (joinedHeight(layout, j, v->x, v->z) - v->y) * w;
         }
         // a centre vertex as well, so that a warped row can bend with the road it meets
+        m.marks.resize(m.vertices.size());  // the skirts' and pads' vertices carry no markings
+        m.marks.insert(m.marks.end(), {engine::roadMark(-hw, hw, d), engine::roadMark(0, hw, d), engine::roadMark(hw, hw, d)});
         m.vertices.push_back(left);
         m.vertices.push_back(s.position);
         m.vertices.push_back(right);
@@ -310,6 +313,7 @@ meshData buildRoadMesh(const trackLayout& layout, const groundField& field) {
         addStrip(m, skirt, field, layout, road, trimAt(layout, road, road.startJoin, true),
                  road.length() - trimAt(layout, road, road.endJoin, false));
     for (const auto& pad : layout.pads) addPad(m, skirt, pad);
+    m.marks.resize(m.vertices.size());
     smoothNormals(m);
     return m;
 }

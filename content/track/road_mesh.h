@@ -25,7 +25,8 @@ constexpr float kSkirtWidth = 8.0f;
 /// How far below the edge the skirt ends (below the verge, so it meets the ground), metres.
 constexpr float kSkirtDrop = 0.3f;
 
-/// Road and pad surface as one mesh, with a skirt down to `field`'s ground along every edge.
+/// Road and pad surface as one mesh, with a skirt down to `field`'s ground along every edge; the
+/// road strips carry marking coordinates (edge lines and centre dashes), the skirts and pads none.
 meshData buildRoadMesh(const trackLayout& layout, const groundField& field);
 
 /// The ground's height function, shared by the ground mesh and the scenery placement.

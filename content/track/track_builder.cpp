@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/track/course_paths.h"
+#include "content/track/road_kerbs.h"
 #include "content/track/road_mesh.h"
 #include "content/track/scenery_layout.h"
 #include "content/track/track_layout.h"
@@ -21,6 +22,7 @@ trackData buildTrack(const nlohmann::json& anchors, const std::vector<spawnPose>
     groundField field(layout);
     out.road = buildRoadMesh(layout, field);
     out.ground = buildGroundMesh(layout, field);
+    out.kerbs = buildKerbMesh(layout);
     out.segments = buildSegmentTriggers(layout);
     out.courses = buildCourses(layout, spawns);
     out.offTrackZones = buildOffTrackZones(layout, spawns);

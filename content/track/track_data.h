@@ -17,6 +17,7 @@ struct meshData {
     std::vector<engine::Vector3> vertices;  ///< positions, metres
     std::vector<engine::Vector3> normals;   ///< unit normals, smoothed over the triangles at each vertex
     std::vector<std::uint32_t> indices;     ///< triangle list into `vertices`
+    std::vector<engine::Vector2> marks;     ///< road-marking coordinates per vertex, for drawing only (engine/render/road_marks.h); empty: none
 };
 
 /// An oriented box: a trigger or a zone.
@@ -73,6 +74,7 @@ struct trackData {
     std::string map;                        ///< map display name
     meshData road;                          ///< drivable road surface (and practice pads)
     meshData ground;                        ///< drivable terrain around the roads
+    meshData kerbs;                         ///< red and white kerbs along the edges of the bends, drawn only
     std::vector<segmentTrigger> segments;   ///< numbered segments, by ascending index
     std::vector<configCourse> courses;      ///< one per timed config, in table order
     std::vector<boxVolume> offTrackZones;   ///< zones beside the roads that put the car off track

@@ -114,22 +114,32 @@ void MeshCache::upload(GpuMesh& g, const Mesh& mesh) {
         }
         for (Vector3& v : normals) v = v.sqrLength() > 0 ? v.normalized() : Vector3{0, 1, 0};
     }
+    // Texture coordinates go along only when the mesh has them (the road's marking coordinates);
+    // without them the attribute reads (0, 0).
+    const bool uvs = mesh.uvs.size() == n;
+    const int stride = uvs ? 8 : 6;
     std::vector<float> interleaved;
-    interleaved.reserve(n * 6);
+    interleaved.reserve(n * static_cast<std::size_t>(stride));
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.vertices[i];
         const Vector3& q = normals[i];
         interleaved.insert(interleaved.end(), {p.x, p.y, p.z, q.x, q.y, q.z});
+        if (uvs) interleaved.insert(interleaved.end(), {mesh.uvs[i].x, mesh.uvs[i].y});
     }
     gl::GenVertexArrays(1, &g.vao);
     gl::BindVertexArray(g.vao);
     gl::GenBuffers(1, &g.vbo);
     gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+    const GLsizei bytes = stride * static_cast<GLsizei>(sizeof(float));
     gl::EnableVertexAttribArray(kAttrPosition);
-    gl::VertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    gl::VertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, bytes, nullptr);
     gl::EnableVertexAttribArray(kAttrNormal);
-    gl::VertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::VertexAttribPointer(kAttrNormal, 3, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(3 * sizeof(float)));
+    if (uvs) {
+        gl::EnableVertexAttribArray(kAttrUv);
+        gl::VertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, bytes, reinterpret_cast<void*>(6 * sizeof(float)));
+    }
     std::vector<std::uint32_t> indices = mesh.indices;
     g.chunks = chunkMesh(mesh, indices);
     gl::GenBuffers(1, &g.ibo);

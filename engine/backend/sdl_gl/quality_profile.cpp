@@ -9,8 +9,8 @@ RenderProfile renderProfileFor(int level) {
         {0, 0, 0, 0, 0.25f},         // very low
         {0, 0, 0, 0, 0.35f},         // low: no shadows, short view
         {1024, 0, 70, 0, 0.5f},      // medium: coarse shadows near the car
-        {2048, 0, 110, 0, 0.7f},     // high: sharper shadows (filtered edges), longer view
-        {4096, 1, 160, 4, 1.0f},     // ultra: wide soft shadows, 4x anti-aliasing, the whole view
+        {2048, 1, 110, 0, 0.7f},     // high: sharper shadows with soft edges, longer view
+        {4096, 2, 160, 4, 1.0f},     // ultra: wide soft shadows, 4x anti-aliasing, the whole view
     };
     return table[std::clamp(level, 0, 4)];
 }

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/road_marks.h"
 
 namespace engine::glr {
 
@@ -92,6 +93,7 @@ Surface surfaceOf(const Material* m) {
         if (m->hasFloat(props::kGlossiness)) s.smoothness = std::clamp(m->getFloat(props::kGlossiness), 0.0f, 1.0f);
         s.metal = std::clamp(m->getFloat(props::kMetallic), 0.0f, 1.0f);
     }
+    s.markings = m->isKeywordEnabled(kRoadMarkingsKeyword);
     if (m->isKeywordEnabled(props::kEmissionKeyword)) {
         Color e = m->getColor(props::kEmissionColor);
         auto tint = [](float e, float b) { return e * std::min(0.3f + b * 1.5f, 1.5f); };
@@ -168,6 +170,7 @@ SceneRenderer::SceneRenderer() {
     sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
     copy_ = std::make_unique<Program>(kFullscreenVertexShader, kCopyFragmentShader, std::vector<std::pair<int, const char*>>{});
+    present_ = std::make_unique<Program>(kQuadVertexShader, kPresentFragmentShader, std::vector<std::pair<int, const char*>>{});
     gl::GenVertexArrays(1, &emptyVao_);
     gl::GenBuffers(1, &instanceVbo_);
 }
@@ -196,6 +199,7 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
             setVec3(program, "uEmission", s.emission);
             gl::Uniform1f(program.loc("uSmooth"), s.smoothness);
             gl::Uniform1f(program.loc("uMetal"), s.metal);
+            gl::Uniform1i(program.loc("uMarkings"), s.markings ? 1 : 0);
             gl::Uniform1f(program.loc("uSpecScale"), s.specularScale);
             gl::Uniform1f(program.loc("uExponent"), std::exp2(1.0f + 10.0f * s.smoothness));
         }
@@ -228,6 +232,11 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     shadowReady_ = false;
     ensureShadowTarget(shadow_, profile.shadowMapSize);
     if (profile.shadowMapSize <= 0) return;
+    if (shadow_.fbo != shadowFbo_) {
+        // A new map holds nothing yet: all of it is cleared once.
+        shadowFbo_ = shadow_.fbo;
+        shadowUsed_ = {0, 0, shadow_.width, shadow_.height};
+    }
     const float half = profile.shadowRange * 0.5f;
     // The light's frame turned with the sun; the focus is snapped to whole shadow texels so the
     // shadow edges do not crawl while the camera moves.
@@ -242,6 +251,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
 
     std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
     std::vector<Batch> batches;
+    ShadowRect cover;
     for (const Item& it : items) {
         if (surfaceOf(it.material).base.a < 0.5f) continue;
         if (distance(it.center, focus) > half * 1.45f + it.radius) continue;
@@ -253,10 +263,30 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
         if (added) batches.push_back({it.mesh, nullptr, {}, 0, {}});
         batches[pos->second].items.push_back(&it);
         ++stats_.shadowCasters;
+        // The texels the caster can cover: its sphere seen from the light.
+        const Vector3 p = transformPoint(lightViewProj_, it.center);
+        const float size = static_cast<float>(shadow_.width);
+        const float r = it.radius / (2 * half) * size + 2;
+        const float px = (p.x * 0.5f + 0.5f) * size, py = (p.y * 0.5f + 0.5f) * size;
+        cover.grow(static_cast<int>(std::floor(px - r)), static_cast<int>(std::floor(py - r)), static_cast<int>(std::ceil(px + r)),
+                   static_cast<int>(std::ceil(py + r)));
     }
+    cover.clip(shadow_.width, shadow_.height);
+    // Only the texels the casters cover now or covered last frame are cleared and drawn: the
+    // rest of the map still holds the far depth from an earlier clear. On a software rasteriser
+    // clearing the whole map every frame costs more than drawing the casters.
+    ShadowRect clearing = shadowUsed_;
+    clearing.grow(cover.x0, cover.y0, cover.x1, cover.y1);
+    shadowUsed_ = cover;
     gl::BindFramebuffer(GL_FRAMEBUFFER, shadow_.fbo);
     gl::Viewport(0, 0, shadow_.width, shadow_.height);
     gl::DepthMask(GL_TRUE);
+    if (clearing.empty()) {
+        shadowReady_ = true;
+        return;
+    }
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(clearing.x0, clearing.y0, clearing.x1 - clearing.x0, clearing.y1 - clearing.y0);
     gl::Clear(GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LESS);
@@ -271,6 +301,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     stats_.drawCalls = calls;  // the counts are of the lit passes
     stats_.triangles = triangles;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::Disable(GL_SCISSOR_TEST);
     shadowReady_ = true;
 }
 
@@ -401,6 +432,14 @@ void SceneRenderer::render(int width, int height, long frame) {
         setVec3(*lit_, "uSkyZenith", zenith);
         setVec3(*lit_, "uSkyHorizon", horizon);
         setVec3(*lit_, "uGround", ground);
+        // The light from the sky and the ground, mostly without their tint and never too dim, so
+        // that a face turned from the sun still shows its own colour.
+        auto fill = [](const Vector3& c, float least) {
+            const float luma = std::max(0.3f * c.x + 0.59f * c.y + 0.11f * c.z, 1e-3f);
+            return mix(Vector3{luma, luma, luma}, c, 0.3f) * (std::max(luma, least) / luma);
+        };
+        setVec3(*lit_, "uAmbientSky", fill(mix(horizon, zenith, 0.5f), 0.55f));
+        setVec3(*lit_, "uAmbientGround", fill(ground, 0.3f));
         gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
         gl::Uniform1f(lit_->loc("uFogEnd"), far);
         gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
@@ -516,21 +555,26 @@ void SceneRenderer::blur(float strength) {
 }
 
 void SceneRenderer::present(const Letterbox& box) {
+
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLint x0 = static_cast<GLint>(std::lround(box.x)), y0 = static_cast<GLint>(std::lround(box.y));
+    const GLint x1 = x0 + static_cast<GLint>(std::lround(box.width())), y1 = y0 + static_cast<GLint>(std::lround(box.height()));
+    // Bars only where the picture leaves some: clearing the whole window is a pass of its own.
+    if (!picture_.fbo || x0 > 0 || y0 > 0 || x1 < box.windowWidth || y1 < box.windowHeight) {
+        gl::ClearColor(0, 0, 0, 1);
+        gl::Clear(GL_COLOR_BUFFER_BIT);
+    }
     if (!picture_.fbo) return;
     gl::Disable(GL_DEPTH_TEST);
     gl::Disable(GL_BLEND);
-    gl::Viewport(static_cast<GLint>(std::lround(box.x)), static_cast<GLint>(std::lround(box.y)),
-                 static_cast<GLsizei>(std::lround(box.width())), static_cast<GLsizei>(std::lround(box.height())));
-    copy_->use();
-    gl::Uniform1i(copy_->loc("uTex"), 0);
+    gl::Viewport(x0, y0, x1 - x0, y1 - y0);
+    present_->use();
+    gl::Uniform1i(present_->loc("uTex"), 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, showBlurred_ ? blurA_.color : picture_.color);
     gl::BindVertexArray(emptyVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
     gl::BindVertexArray(0);
     gl::Viewport(0, 0, box.windowWidth, box.windowHeight);
 }

@@ -5,6 +5,7 @@
 // override is on, and then copied into the window where the letterbox puts it. Renderers sharing
 // a mesh and a material are drawn in one instanced call.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -38,11 +39,12 @@ struct Surface {
     float smoothness = 0;              ///< 0 rough (matte, no highlight) .. 1 mirror: sharpness of the highlight
     float metal = 0;                   ///< 0 .. 1: share of the colour that is reflection
     float specularScale = 1;           ///< strength of highlight and reflection
+    bool markings = false;             ///< draws road markings from the mesh's marking coordinates (road_marks.h)
     /// True when the surface lets the scene behind show through.
     bool transparent() const { return base.a < 0.999f; }
 };
 
-/// The surface of a material (null: plain grey). A plain material is matte unless it sets its
+/// The surface of a material (null: plain grey). The road-markings keyword switches the markings on. A plain material is matte unless it sets its
 /// smoothness ("_Glossiness"). Car paint, recognised by its colour property,
 /// takes its smoothness directly, its metal share from the power (0.5 none .. 5 chrome) and its
 /// highlight strength from the multiply; the emission shows only while its keyword is on and is
@@ -83,12 +85,27 @@ private:
     void renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile);
     void blur(float strength);
 
-    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_;
+    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_, present_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     MeshCache meshes_;
     Target msaa_, picture_, half_, blurA_, blurB_, shadow_;
+    /// A rectangle of shadow-map texels, x0 and y0 inside, x1 and y1 past the end.
+    struct ShadowRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void grow(int ax, int ay, int bx, int by) {
+            if (bx <= ax || by <= ay) return;
+            if (empty()) *this = {ax, ay, bx, by};
+            else *this = {std::min(x0, ax), std::min(y0, ay), std::max(x1, bx), std::max(y1, by)};
+        }
+        void clip(int w, int h) {
+            x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
+        }
+    };
     Mat4 lightViewProj_;
+    GLuint shadowFbo_ = 0;   // the shadow map whose covered texels `shadowUsed_` holds
+    ShadowRect shadowUsed_;  // texels of the map drawn into last frame (the rest holds the far depth)
     bool shadowReady_ = false;
     bool showBlurred_ = false;
     SceneStats stats_;

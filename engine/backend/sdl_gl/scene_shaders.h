@@ -5,7 +5,7 @@
 namespace engine::glr {
 
 /// Attribute slots shared by the mesh and instance streams.
-enum SceneAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrModel0 = 3 };
+enum SceneAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrUv = 2, kAttrModel0 = 3 };
 
 /// Vertex shader of the lit and depth passes.
 extern const char* const kMeshVertexShader;
@@ -23,5 +23,9 @@ extern const char* const kSkyFragmentShader;
 extern const char* const kBlurFragmentShader;
 /// Plain texture copy.
 extern const char* const kCopyFragmentShader;
+/// Two triangles over the viewport (six vertices), for showing the picture in the window.
+extern const char* const kQuadVertexShader;
+/// The picture as it is, alpha included (the scene's picture is opaque throughout).
+extern const char* const kPresentFragmentShader;
 
 }  // namespace engine::glr

@@ -117,7 +117,8 @@ TEST_F(CarBodies, BodyMeshesFaceOutwardAndFitTheBody) {
         SCOPED_TRACE(b.base);
         const float ground = stockGroundY(b, record(b.base));
         const bodyMeshes m = buildBodyMeshes(b, ground);
-        for (const auto* mesh : {m.shell.get(), m.glass.get(), m.lights.get()}) expectWindingMatchesNormals(*mesh);
+        for (const auto* mesh : {m.shell.get(), m.glass.get(), m.lights.get(), m.trim.get(), m.headlights.get()})
+            expectWindingMatchesNormals(*mesh);
 
         // Shell faces point away from the middle of the cross-section where they sit.
         const engine::Mesh& s = *m.shell;
@@ -136,7 +137,49 @@ TEST_F(CarBodies, BodyMeshesFaceOutwardAndFitTheBody) {
         // The brake lights face backwards from the tail.
         for (const Vector3& n : m.lights->normals) EXPECT_LT(n.z, -0.99f);
         EXPECT_NEAR(m.lights->bounds().max().z, b.tailZ(), 0.01f);
+        // The headlights face forward from the nose; the trim stays within the body's width.
+        for (const Vector3& n : m.headlights->normals) EXPECT_GT(n.z, 0.99f);
+        EXPECT_NEAR(m.headlights->bounds().min().z, b.noseZ(), 0.01f);
+        EXPECT_LE(m.trim->bounds().size().x, b.width + 0.02f);
     }
+}
+
+TEST_F(CarBodies, TyresShowUnderTheBumpersFromTheChaseCameraAndInFront) {
+    // The chase camera looks from about 5 m behind and a metre and a half up: the line from it to
+    // the bottom of a rear tyre must pass under the rear bumper, and a low front view likewise.
+    for (const carBody& b : *bodies_) {
+        SCOPED_TRACE(b.base);
+        const float ground = stockGroundY(b, record(b.base));
+        const Vector3 eye{0, ground + 1.5f, b.tailZ() - 5};
+        const float tyreBottomZ = b.rearAxle() - 0.5f * b.wheelRadius;  // behind the contact patch
+        const float t = (b.tailZ() - eye.z) / (tyreBottomZ - eye.z);
+        const float lineAtTail = eye.y + t * (ground + 0.05f - eye.y);
+        EXPECT_GT(undersideAt(b, ground, b.tailZ() + 0.01f), lineAtTail);
+        EXPECT_GT(undersideAt(b, ground, b.noseZ() - 0.01f), ground + 0.15f);
+        // Beside the lower bumpers the outer half of each tyre stays in view.
+        EXPECT_LT(sillHalfWidthAt(b, b.tailZ()), 0.5f * b.rearTrack);
+        EXPECT_LT(sillHalfWidthAt(b, b.noseZ()), 0.5f * b.frontTrack + 0.25f * b.tyreWidth);
+    }
+}
+
+TEST_F(CarBodies, EveryBaseHasAShapeOfItsOwn) {
+    // Profiles sampled along the car (top line, underside, width) differ between every two bases.
+    std::vector<std::vector<float>> profiles;
+    for (const carBody& b : *bodies_) {
+        const float ground = stockGroundY(b, record(b.base));
+        std::vector<float> p;
+        for (int i = 0; i <= 20; ++i) {
+            const float z = b.tailZ() + b.length * static_cast<float>(i) / 20.0f;
+            p.insert(p.end(), {topLineAt(b, ground, z) - ground, undersideAt(b, ground, z) - ground, halfWidthAt(b, z)});
+        }
+        profiles.push_back(p);
+    }
+    for (std::size_t i = 0; i < profiles.size(); ++i)
+        for (std::size_t j = i + 1; j < profiles.size(); ++j) {
+            float most = 0;
+            for (std::size_t k = 0; k < profiles[i].size(); ++k) most = std::max(most, std::abs(profiles[i][k] - profiles[j][k]));
+            EXPECT_GT(most, 0.03f) << (*bodies_)[i].base << " and " << (*bodies_)[j].base;
+        }
 }
 
 TEST_F(CarBodies, EveryWheelSetHasARimModelThatFitsInsideItsTyre) {
@@ -166,7 +209,8 @@ nlohmann::json validBody() {
     return nlohmann::json::parse(R"({"base": "testCar", "length": 4.2, "width": 1.7, "height": 1.3, "wheelbase": 2.5,
         "frontAxle": 1.25, "frontTrack": 1.45, "rearTrack": 1.45, "wheelRadius": 0.3, "tyreWidth": 0.2,
         "groundClearance": 0.12, "centerOfMass": [0, 0.45, 0.05], "hood": 0.8, "belt": 0.9, "deck": 0.92,
-        "cabin": [0.3, 0.45, 0.7, 0.85], "roofInset": 0.1})");
+        "cabin": [0.3, 0.45, 0.7, 0.85], "roofInset": 0.1, "noseDrop": 0.06, "tailDrop": 0.03,
+        "bumpers": [0.2, 0.3], "waist": 0.03, "tuck": 0.05, "lamps": [0.36, 0.09, 0.3, 0.1]})");
 }
 
 TEST(CarBodyFile, ParsesABodyAndRefusesBrokenOnes) {
@@ -189,6 +233,11 @@ TEST(CarBodyFile, ParsesABodyAndRefusesBrokenOnes) {
         {"wheelbase longer than the car", [](nlohmann::json& j) { j["wheelbase"] = 4.5; }, "wheelbase"},
         {"shoulder above the roof", [](nlohmann::json& j) { j["belt"] = 1.4; }, "roof"},
         {"roof narrowed away", [](nlohmann::json& j) { j["roofInset"] = 0.9; }, "roof"},
+        {"nose dropped to the ground", [](nlohmann::json& j) { j["noseDrop"] = 0.75; }, "noseDrop"},
+        {"bumper under the clearance", [](nlohmann::json& j) { j["bumpers"] = {0.05, 0.3}; }, "bumpers"},
+        {"one bumper", [](nlohmann::json& j) { j["bumpers"] = {0.2}; }, "bumpers"},
+        {"waist past the wheels", [](nlohmann::json& j) { j["waist"] = 0.4; }, "waist"},
+        {"lamp without a size", [](nlohmann::json& j) { j["lamps"] = {0.36, 0, 0.3, 0.1}; }, "lamp"},
     };
     for (const brokenCase& c : cases) {
         nlohmann::json body = validBody();

@@ -1,6 +1,8 @@
 // The whole game in a test window: the real scenes and resources, a fresh save folder, and a way
 // to run frames until a scene is up.
 #pragma once
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -14,10 +16,11 @@
 
 namespace wintest {
 
-/// Median and 95th percentile of frame times, milliseconds.
+/// Median and 95th percentile of frame times, and the processor time a frame took.
 struct FrameTimes {
     double median = 0;  ///< milliseconds
     double p95 = 0;     ///< milliseconds
+    double cpu = 0;     ///< mean processor time of a frame over all the process's threads (the game and the rasteriser's), milliseconds: the work, which another program's load hardly changes
 };
 
 class GameWindowTest : public WindowTest {
@@ -46,6 +49,7 @@ protected:
         using Clock = std::chrono::steady_clock;
         std::vector<double> ms;
         Clock::time_point last = Clock::now();
+        const double cpuBefore = processorMs();
         for (int i = 0; i < n; ++i) {
             const Clock::time_point start = Clock::now();
             window_->pumpEvents();
@@ -53,8 +57,16 @@ protected:
             last = start;
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
+        const double cpu = (processorMs() - cpuBefore) / n;
         std::sort(ms.begin(), ms.end());
-        return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
+        return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], cpu};
+    }
+    /// User and system time of every thread of this process so far, milliseconds.
+    static double processorMs() {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        return ms(u.ru_utime) + ms(u.ru_stime);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/post_process.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/road_marks.h"
 #include "engine/render/screen.h"
 #include "test_scene.h"
 #include "support/window_fixture.h"
@@ -104,6 +105,55 @@ TEST_F(DrawingTest, BrakeLightGlowsOnlyWithItsKeyword) {
         return sum;
     };
     EXPECT_GT(brightness(lit), brightness(dark) + 2000);
+}
+
+TEST_F(DrawingTest, PaintKeepsItsHueUnderADeepBlueSky) {
+    // The face the camera sees is turned away from the sun: lit by the sky alone, a metallic red
+    // under a saturated blue sky must stay a clear red, neither dark brown nor purple.
+    Camera::main()->backgroundColor = {0.05f, 0.2f, 0.9f, 1};
+    auto& paint = *box->materials()[0];
+    paint.setFloat("Vector1_D750DA70", 3.5f);  // power: strongly metallic
+    frames(1);
+    for (int x : {300, 320, 340}) {
+        const Rgb c = pixel(x, 180);
+        EXPECT_GT(c.r, 120) << "at x " << x << ": " << c.r << " " << c.g << " " << c.b;
+        EXPECT_GT(c.r, 2 * c.b) << "at x " << x;
+        EXPECT_GT(c.r, 2 * c.g) << "at x " << x;
+    }
+}
+
+TEST_F(DrawingTest, RoadMarkingsShowOnlyWithTheirKeyword) {
+    // A 10 m wide strip on the ground running away from the camera, with its marking coordinates.
+    auto strip = std::make_shared<Mesh>();
+    for (float z : {-2.0f, 60.0f})
+        for (float x : {-5.0f, 0.0f, 5.0f}) {
+            strip->vertices.push_back({x, 0, z});
+            strip->normals.push_back({0, 1, 0});
+            strip->uvs.push_back(roadMark(x, 5, z));
+        }
+    strip->indices = {0, 3, 1, 1, 3, 4, 1, 4, 2, 2, 4, 5};
+    std::shared_ptr<Material> road = plainMaterial({0.22f, 0.22f, 0.24f, 1});
+    MeshRenderer* r = nullptr;
+    loadScene([&](Scene& s) {
+        addCamera(s, {0, 2, -6}, {10, 0, 0});
+        addSun(s, {50, 30, 0});
+        r = addMesh(s, "road", strip, road, {0, 0.0f, 0});
+    });
+    frames(2);
+    const auto plain = picture();
+    road->enableKeyword(kRoadMarkingsKeyword);
+    frames(1);
+    const auto marked = picture();
+    // The edge lines near the camera's feet and the centre dashes: light pixels on the road.
+    auto light = [](const std::vector<unsigned char>& p) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < p.size(); i += 4)
+            if (p[i] > 150 && p[i + 1] > 150 && p[i + 2] > 140) ++n;
+        return n;
+    };
+    EXPECT_EQ(light(plain), 0);
+    EXPECT_GT(light(marked), 300);
+    ASSERT_NE(r, nullptr);
 }
 
 TEST_F(DrawingTest, DepthOfFieldBlursTheSceneButNotTheInterface) {
