@@ -35,13 +35,16 @@ protected:
         EngineTest::TearDown();
     }
 
+    /// The scene the cars stand in: a flat ground unless a test sets another before SetUp.
+    engine::SceneDefinition groundScene{"Flat", &buildFlatGround};
+
     /// Resources, a scene with the ground and the game state on the engine in `engine_`, loading the
     /// save folder `dataDir` (a later call on a fresh engine is the next start of the game).
     void startGame() {
         engine::DataFolder::setPersistentRoot(dataDir);
         game::registerCarSetupAssets(eng().resources(), SLIPANGLE_ASSETS_DIR);
         content::registerCarTemplates(eng().resources());
-        eng().addScene({"Flat", &buildFlatGround});
+        eng().addScene(groundScene);
         eng().loadSceneNow(static_cast<int>(eng().buildList().size()) - 1);
         engine::GameObject* c = eng().createObject("core");
         eng().dontDestroyOnLoad(c);

@@ -59,18 +59,7 @@ const edgeKind kEdges[] = {
 
 class Verges : public testing_support::CarSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        dataDir = testing_support::makeTempDir("slipangle-verges");
-        engine::DataFolder::setPersistentRoot(dataDir);
-        game::registerCarSetupAssets(eng().resources(), SLIPANGLE_ASSETS_DIR);
-        content::registerCarTemplates(eng().resources());
-        eng().addScene({"Verges", &buildVergeScene});
-        eng().loadSceneNow(static_cast<int>(eng().buildList().size()) - 1);
-        engine::GameObject* c = eng().createObject("core");
-        eng().dontDestroyOnLoad(c);
-        c->addComponent<game::core>();
-    }
+    Verges() { groundScene = {"Verges", &buildVergeScene}; }
 
     // The four lower corners of the car body's box, in the world.
     static std::vector<Vector3> bodyCorners(engine::GameObject& car) {
