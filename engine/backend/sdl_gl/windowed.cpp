@@ -325,6 +325,7 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
     int code = kExitOk;
     bool screenshotTaken = options.screenshotPath.empty();
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;  // when the frame limiter lets the next frame begin
     bool firstFrame = true;
     while (true) {
         const Clock::time_point beforeEvents = Clock::now();
@@ -343,12 +344,24 @@ int runWindowed(Engine& engine, const WindowOptions& options, ScriptRunner* scri
         firstFrame = false;
         last = start;
         window->frame(dt);
-        // Frame limiter: with vertical sync off, wait out the rest of the target frame time.
+        // Frame limiter: with vertical sync off, frames keep to a fixed beat, each due one target
+        // frame time after the one before was due. Timed from the frame's own start, the event
+        // pump would add to every frame (16.9 ms medians at a 60 frames-a-second limit). A frame a
+        // little late is made up by the next one's shorter wait; one more than a whole frame late
+        // (a stall, a slow machine) starts the beat afresh instead of making the next ones race.
         const float limit = engine.service<Application>().frameLimitSeconds();
         if (limit > 0) {
-            const Clock::time_point until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(limit));
-            if (until - Clock::now() > std::chrono::milliseconds(2)) std::this_thread::sleep_until(until - std::chrono::milliseconds(1));
-            while (Clock::now() < until) std::this_thread::yield();
+            const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
+            due += step;
+            const Clock::time_point now = Clock::now();
+            if (due <= now) {
+                if (now - due > step) due = now;
+            } else {
+                if (due - now > std::chrono::milliseconds(2)) std::this_thread::sleep_until(due - std::chrono::milliseconds(1));
+                while (Clock::now() < due) std::this_thread::yield();
+            }
+        } else {
+            due = Clock::now();
         }
     }
     // A screenshot asked for right before the end (a script's last lines) still gets its frame.
