@@ -14,6 +14,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+bool Component::isBeingDestroyed() const { return isDestroyQueued() || (owner_ && owner_->isDestroyQueued()); }
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

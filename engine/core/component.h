@@ -69,6 +69,10 @@ public:
     void setEnabled(bool on);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// True when this component or its object waits in the destroy queue (destroying an object
+    /// marks its whole tree): it goes at the end of the frame, and stepping, colliding or drawing
+    /// it until then would let it meet what replaces it.
+    bool isBeingDestroyed() const;
     /// Readable type name for logs (worked out once per component).
     const std::string& typeName() const;
     /// Runs one of this component's callbacks through the guard; the log line names

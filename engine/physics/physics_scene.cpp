@@ -22,10 +22,9 @@ Pose worldPose(const GameObject& g) { return {g.transform().position(), g.transf
 // carry the old car's state and point at its freed object; slot and generation never repeat.
 std::uint64_t identityOf(const Object& o) { return (std::uint64_t{o.generation()} << 32) | o.slot(); }
 
-// True when `c` or its object waits in the destroy queue. Such a body is gone for physics at once,
-// not at the frame's end: a car replaced during the frame's interface events would otherwise share
-// the frame's steps with its successor at the same pose, and the two would throw each other apart.
-bool queuedForDestroy(const Component& c) { return c.isDestroyQueued() || c.gameObject().isDestroyQueued(); }
+// A body whose component or object waits in the destroy queue is gone for physics at once, not at
+// the frame's end: a car replaced during the frame's interface events would otherwise share the
+// frame's steps with its successor at the same pose, and the two would throw each other apart.
 
 bool samePose(const Pose& a, const Pose& b) {
     constexpr float kEps = 1e-6f;
@@ -170,7 +169,7 @@ bool PhysicsScene::rigidOwnerQueued() {
     // Only while nothing is dirty: then every built owner is alive (a destroyed one has left).
     if (!indexed_) indexBodies();
     for (std::size_t i : rigid_)
-        if (queuedForDestroy(*built_[i].rigidbody)) return true;
+        if (built_[i].rigidbody->isBeingDestroyed()) return true;
     return false;
 }
 
@@ -210,14 +209,14 @@ void PhysicsScene::rebuild() {
 
     // Rigid bodies with the solid boxes that belong to them.
     for (Rigidbody* rb : rigidbodies_) {
-        if (!rb->isActiveAndEnabled() || queuedForDestroy(*rb)) continue;
+        if (!rb->isActiveAndEnabled() || rb->isBeingDestroyed()) continue;
         GameObject& g = rb->gameObject();
         Pose frame = worldPose(g);
         std::vector<BoxShape> boxes;
         std::uint64_t first = 0;
         for (Collider* c : colliders_) {
             auto* box = dynamic_cast<BoxCollider*>(c);
-            if (!box || c->isTrigger || !c->isActiveAndEnabled() || queuedForDestroy(*c) || c->attachedRigidbody() != rb) continue;
+            if (!box || c->isTrigger || !c->isActiveAndEnabled() || c->isBeingDestroyed() || c->attachedRigidbody() != rb) continue;
             boxes.push_back(boxIn(*box, frame));
             if (!first) first = c->physicsId;
         }

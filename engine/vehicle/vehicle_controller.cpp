@@ -138,7 +138,7 @@ void VehicleController::ensureModel(Rigidbody& rb) {
 
 void VehicleController::fixedUpdate() {
     // A car destroyed this frame has already left the physics world; it drives no more.
-    if (gameObject().isDestroyQueued() || isDestroyQueued()) return;
+    if (isBeingDestroyed()) return;
     Rigidbody* rb = gameObject().getComponent<Rigidbody>();
     if (!rb || !rb->isActiveAndEnabled()) {
         dropModel();

@@ -70,14 +70,6 @@ struct Frustum {
     }
 };
 
-// True when the object or one above it is destroyed: it goes at the end of this frame, and
-// drawing it once more would show, say, the car a new preview replaces beside the new one.
-bool beingDestroyed(const GameObject& g) {
-    for (const GameObject* o = &g; o; o = o->parent())
-        if (o->isDestroyQueued()) return true;
-    return false;
-}
-
 }  // namespace
 
 Surface surfaceOf(const Material* m) {
@@ -318,7 +310,8 @@ void SceneRenderer::render(int width, int height, long frame) {
     // Everything drawable, once per frame.
     std::vector<Item> items;
     for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || beingDestroyed(r->gameObject())) continue;
+        // Drawn once more, a destroyed car would show beside the new preview that replaces it.
+        if (!r->isActiveAndEnabled() || r->isBeingDestroyed()) continue;
         auto* filter = r->gameObject().getComponent<MeshFilter>();
         if (!filter || !filter->mesh) continue;
         GpuMesh* mesh = meshes_.get(filter->mesh, frame);
