@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "content/script_commands.h"
+#include "content/test_aid_commands.h"
 #include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"

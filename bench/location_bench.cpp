@@ -15,8 +15,8 @@
 #include "content/locations/location_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
-#include "game/ads/ovaroAdsCore.h"
-#include "game/common/statics.h"
+#include "game/ads/ovaro_ads_core.h"
+#include "game/common/static_resets.h"
 #include "game/state/core.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "content/garage/garage_pages.h"
 #include "engine/ui/option_selector.h"
 #include "game/garage/settings_panel_core.h"
-#include "game/garage/transferToURL.h"
+#include "game/garage/transfer_to_url.h"
 #include "game/state/setting_choices.h"
 
 namespace content {

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/number_format.h"
 #include "game/car_setup/paint_and_wheels.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 
 namespace content {
 

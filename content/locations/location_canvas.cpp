@@ -5,7 +5,7 @@
 #include "content/locations/ui_kit.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
-#include "game/location/CreditsForDrift.h"
+#include "game/location/credits_for_drift.h"
 #include "game/location/bttn_pressed.h"
 #include "game/location/car_canvas_core.h"
 #include "game/location/car_dashboard.h"

@@ -17,7 +17,7 @@
 #include "game/location/car_canvas_core.h"
 #include "game/location/config_timer.h"
 #include "game/location/core_of_location.h"
-#include "game/location/postProcessManager.h"
+#include "game/location/post_process_manager.h"
 
 namespace content {
 

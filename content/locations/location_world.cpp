@@ -13,7 +13,7 @@
 #include "engine/render/road_marks.h"
 #include "game/location/core_of_location.h"
 #include "game/location/location_triggers.h"
-#include "game/scene_flow/delayLoaderFromLocation.h"
+#include "game/scene_flow/delay_loader_from_location.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/mesh_cache.h"
+#include "engine/physics/collision_mesh_cache.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {

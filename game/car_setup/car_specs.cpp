@@ -5,7 +5,7 @@
 #include "engine/vehicle/engine_sound.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/state/core.h"
 
 namespace game {

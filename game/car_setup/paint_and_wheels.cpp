@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/car_setup/car_specs.h"
 #include "game/car_setup/paint_material.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/common/money_text.h"
 #include "game/garage/garage_ui.h"
 #include "game/state/core.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/garage/garage_links.h"
 #include "game/garage/garage_ui.h"
 #include "game/garage/widget_access.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 
 #include "game/scene_flow/animated_scene_loader.h"
 

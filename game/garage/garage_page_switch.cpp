@@ -1,7 +1,7 @@
 // What ties the garage's pages together: the wake and start of the screen and the navigation bar,
 // which brings each page up to date from the game state whenever it opens.
 #include "engine/core/engine.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/garage/garage_links.h"
 #include "game/garage/garage_ui.h"
 #include "game/garage/settings_panel_core.h"

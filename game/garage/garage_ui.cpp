@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "engine/platform/number_format.h"
 #include "game/garage/widget_access.h"
 #include "game/state/core.h"

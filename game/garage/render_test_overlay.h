@@ -2,7 +2,7 @@
 // and it logs the graphics memory size every frame. It lives with its scene.
 #pragma once
 #include "engine/core/component.h"
-#include "game/garage/fpsCounter.h"
+#include "game/garage/fps_counter.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/common/comma_list.h"
 #include "game/common/config_names.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/location/car_canvas_core.h"
 #include "game/location/car_input.h"
 #include "game/location/config_timer.h"
@@ -17,7 +17,7 @@
 #include "game/location/environment_detail.h"
 #include "game/location/finish_panel_core.h"
 #include "game/location/location_links.h"
-#include "game/location/postProcessManager.h"
+#include "game/location/post_process_manager.h"
 #include "game/location/run_rewards.h"
 #include "game/state/core.h"
 

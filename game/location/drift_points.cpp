@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/time.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/location/run_rewards.h"
 #include "game/location/vehicle_link.h"
 

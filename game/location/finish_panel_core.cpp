@@ -6,7 +6,7 @@
 #include "game/location/config_timer.h"
 #include "game/location/core_of_location.h"
 #include "game/location/location_links.h"
-#include "game/location/postProcessManager.h"
+#include "game/location/post_process_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "game/location/core_of_location.h"
 #include "game/scene_flow/animated_scene_loader.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/scene_flow/scene_car.h"
 
 namespace game {

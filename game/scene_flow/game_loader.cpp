@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "game/state/core.h"
 
 namespace game {

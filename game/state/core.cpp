@@ -4,7 +4,7 @@
 #include "engine/render/screen.h"
 #include "game/common/car_key.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/state/core.h"
 #include "support/run_game.h"
 

@@ -29,7 +29,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/local_ad_network.h"
 #include "engine/ui/event_system.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/state/core.h"
 #include "game/state/locations.h"
 #include "support/run_game.h"

@@ -11,7 +11,7 @@
 
 #include "engine/backend/sdl_gl/gl_math.h"
 #include "engine/backend/sdl_gl/letterbox.h"
-#include "engine/backend/sdl_gl/mesh_cache.h"
+#include "engine/backend/sdl_gl/gpu_mesh_cache.h"
 #include "engine/backend/sdl_gl/quality_profile.h"
 #include "engine/backend/sdl_gl/render_targets.h"
 #include "engine/backend/sdl_gl/shader.h"

@@ -6,7 +6,7 @@
 #include "../../game/garage/garage_fixture.h"
 #include "engine/ui/option_selector.h"
 #include "game/car_setup/paint_and_wheels.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/garage/camera_rotation.h"
 #include "game/garage/settings_panel_core.h"
 #include "game/state/catalogue.h"

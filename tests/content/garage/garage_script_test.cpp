@@ -14,7 +14,7 @@
 #include "game/state/core.h"
 #include "game/common/ordered_map.h"
 #include "game/state/save_file.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "support/run_game.h"
 
 namespace {

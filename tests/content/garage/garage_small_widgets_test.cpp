@@ -6,7 +6,7 @@
 #include "../../game/garage/garage_fixture.h"
 #include "game/garage/selected_button.h"
 #include "game/garage/tested_scritp.h"
-#include "game/garage/transferToURL.h"
+#include "game/garage/transfer_to_url.h"
 #include "support/recording_opener.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/location/car_input.h"
 #include "game/location/dashboard_text.h"
-#include "game/location/postProcessManager.h"
+#include "game/location/post_process_manager.h"
 #include "game/car_setup/car_parameters.h"
 #include "location_fixture.h"
 #include "test_car.h"

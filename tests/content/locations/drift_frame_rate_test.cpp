@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/location/CreditsForDrift.h"
+#include "game/location/credits_for_drift.h"
 #include "game/location/drift_points.h"
 #include "game/location/drift_scoring.h"
 #include "game/location/vehicle_link.h"

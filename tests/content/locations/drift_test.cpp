@@ -6,7 +6,7 @@
 
 #include "content/locations/autopilot.h"
 #include "engine/core/time.h"
-#include "game/location/CreditsForDrift.h"
+#include "game/location/credits_for_drift.h"
 #include "game/location/config_timer.h"
 #include "game/location/drift_points.h"
 #include "location_fixture.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "support/run_game.h"
 #include "test_car.h"
 

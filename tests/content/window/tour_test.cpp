@@ -12,7 +12,7 @@
 #include "engine/backend/sdl_gl/screenshot.h"
 #include "engine/platform/local_ad_network.h"
 #include "engine/ui/event_system.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "game/state/core.h"
 #include "game_window_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/physics/mesh_cache.h"
+#include "engine/physics/collision_mesh_cache.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/cultures.h"
-#include "game/garage/fpsCounter.h"
+#include "game/garage/fps_counter.h"
 #include "game/garage/map_rules.h"
 #include "garage_fixture.h"
 #include "support/locale_env.h"

@@ -4,7 +4,7 @@
 #include "content/garage/garage_scene.h"
 #include "engine/platform/data_folder.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "game/car_setup/car_specs.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"

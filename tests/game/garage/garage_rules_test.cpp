@@ -2,7 +2,7 @@
 // buttons' colour scheme, config arguments and captions, tree bands and tuning ranges.
 #include <gtest/gtest.h>
 
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/garage/dealership_rules.h"
 #include "game/garage/map_rules.h"
 #include "game/garage/settings_rules.h"

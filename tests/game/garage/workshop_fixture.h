@@ -9,7 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/car_setup/car_specs.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/state/save_file.h"
 #include "garage_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/platform/save_password.h"
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/scene_flow/flow_fixture.h"
 #include "game/state/save_file.h"
 #include "game/state/save_patch.h"

@@ -13,7 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/local_ad_network.h"
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
 #include "support/engine_fixture.h"

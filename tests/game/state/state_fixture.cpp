@@ -4,7 +4,7 @@
 
 #include "content/game_content.h"
 #include "engine/platform/save_password.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_format.h"
 #include "save_patch.h"

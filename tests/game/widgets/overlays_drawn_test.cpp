@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/garage/fpsCounter.h"
+#include "game/garage/fps_counter.h"
 #include "game/garage/render_test_overlay.h"
 #include "support/window_fixture.h"
 

@@ -19,11 +19,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
-#include "game/garage/fpsCounter.h"
+#include "game/garage/fps_counter.h"
 #include "game/garage/render_test_overlay.h"
 #include "game/garage/selected_button.h"
 #include "game/garage/tested_scritp.h"
-#include "game/garage/transferToURL.h"
+#include "game/garage/transfer_to_url.h"
 #include "support/engine_fixture.h"
 #include "support/recording_opener.h"
 

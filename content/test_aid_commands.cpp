@@ -1,4 +1,4 @@
-#include "content/script_commands.h"
+#include "content/test_aid_commands.h"
 
 #include "content/locations/autopilot.h"
 

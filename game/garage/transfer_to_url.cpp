@@ -1,4 +1,4 @@
-#include "game/garage/transferToURL.h"
+#include "game/garage/transfer_to_url.h"
 
 #include "engine/platform/open_url.h"
 

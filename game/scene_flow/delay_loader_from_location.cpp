@@ -1,4 +1,4 @@
-#include "game/scene_flow/delayLoaderFromLocation.h"
+#include "game/scene_flow/delay_loader_from_location.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/mesh_cache.h"
+#include "engine/physics/collision_mesh_cache.h"
 
 #include <algorithm>
 #include <mutex>

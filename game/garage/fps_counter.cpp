@@ -1,4 +1,4 @@
-#include "game/garage/fpsCounter.h"
+#include "game/garage/fps_counter.h"
 
 #include <string>
 

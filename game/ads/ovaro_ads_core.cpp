@@ -1,4 +1,4 @@
-#include "game/ads/ovaroAdsCore.h"
+#include "game/ads/ovaro_ads_core.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,7 +11,7 @@
 #include "game/scene_flow/animated_scene_loader.h"
 #include "game/state/core.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 
 #ifndef SLIPANGLE_ADS_GAME_ID
 #error "SLIPANGLE_ADS_GAME_ID is a build setting (CMake cache variable)"

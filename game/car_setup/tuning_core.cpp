@@ -1,4 +1,4 @@
-#include "game/car_setup/tuningCore.h"
+#include "game/car_setup/tuning_core.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 
 #include "game/car_setup/paint_and_wheels.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 #include "game/state/core.h"
 
 namespace game {

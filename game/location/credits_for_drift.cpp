@@ -1,5 +1,5 @@
 #include "game/common/instance.h"
-#include "game/location/CreditsForDrift.h"
+#include "game/location/credits_for_drift.h"
 
 #include <cmath>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl_gl/mesh_cache.h"
+#include "engine/backend/sdl_gl/gpu_mesh_cache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "game/location/postProcessManager.h"
+#include "game/location/post_process_manager.h"
 
 #include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/render/post_process.h"
 #include "game/common/instance.h"
-#include "game/common/statics.h"
+#include "game/common/static_resets.h"
 
 namespace game {
 
