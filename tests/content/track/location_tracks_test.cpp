@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/track/course_paths.h"
 #include "content/track/track_builder.h"
@@ -329,18 +330,61 @@ TEST_P(LocationTrack, ZonesAndSceneryKeepOffTheRoads) {
 }
 
 TEST_P(NetworkTrack, OffTrackZonesLineTheRoads) {
-    EXPECT_GT(built(GetParam()).data.offTrackZones.size(), 100u);
+    const builtMap& b = built(GetParam());
+    EXPECT_GT(b.data.offTrackZones.size(), 100u);
+    // every zone stands just beyond the edge of a road, not off in the country
+    for (const auto& z : b.data.offTrackZones) {
+        float nearest = 1e9f, width = 0;
+        for (const auto& road : b.layout.roads)
+            for (const auto& s : road.samples) {
+                float d = content::horizontalDistance(s.position, z.centre);
+                if (d < nearest) { nearest = d; width = road.width; }
+            }
+        EXPECT_GT(nearest, width / 2 + 3.0f) << "zone at " << z.centre.x << ", " << z.centre.z;
+        EXPECT_LT(nearest, width / 2 + 3.0f + 12.0f + 2.0f) << "zone at " << z.centre.x << ", " << z.centre.z;
+    }
+    // and a car running wide off the road, past the verge, meets one along at least half of the
+    // roads (junctions, spawns and pads keep them away elsewhere)
+    int covered = 0, probes = 0;
+    for (const auto& road : b.layout.roads)
+        for (std::size_t i = 0; i < road.samples.size(); i += 10) {
+            const auto& s = road.samples[i];
+            Vector3 r = Vector3{s.tangent.z, 0, -s.tangent.x}.normalized();
+            for (float side : {-1.0f, 1.0f}) {
+                Vector3 p = s.position + r * (side * (road.width / 2 + 8.0f));
+                ++probes;
+                for (const auto& z : b.data.offTrackZones)
+                    if (z.contains(p)) { ++covered; break; }
+            }
+        }
+    EXPECT_GT(2 * covered, probes) << covered << " of " << probes << " points beside the roads";
 }
 
-// Not a check: the per-config table of lengths and model times, for the record.
-TEST_P(NetworkTrack, PrintsTheCourseTable) {
+// The per-config table of lengths and model times, printed for the record: one row for every
+// timed config in table order, each with a timed length, its first- and third-place times and a
+// lap of the racing model inside first place and of the stock model slower than that.
+TEST_P(NetworkTrack, CourseTableHasARowForEveryTimedConfig) {
     const builtMap& b = built(GetParam());
+    std::vector<std::string> timed;
+    for (const auto& s : b.spawns)
+        if (!s.allowedSegments.empty()) timed.push_back(s.config);
+    std::vector<std::string> rows;
     std::printf("%s\n%-14s %8s %6s %6s %8s %8s\n", GetParam(), "config", "length", "t1", "t3", "racing", "stock");
     for (const auto& c : b.data.courses) {
+        SCOPED_TRACE(c.config);
+        rows.push_back(c.config);
         auto times = game::splitCommaInts(rowOf(GetParam(), c.config).placeTimes);
-        std::printf("%-14s %8.0f %6d %6d %8.1f %8.1f\n", c.config.c_str(), c.timedLength(), times[0], times[2],
-                    tracktest::lapTime(c, tracktest::racingCar()), tracktest::lapTime(c, tracktest::stockHatch()));
+        ASSERT_EQ(times.size(), 3u);
+        const float racing = tracktest::lapTime(c, tracktest::racingCar());
+        const float stock = tracktest::lapTime(c, tracktest::stockHatch());
+        std::printf("%-14s %8.0f %6d %6d %8.1f %8.1f\n", c.config.c_str(), c.timedLength(), times[0], times[2], racing, stock);
+        EXPECT_GT(c.timedLength(), 100.0f);
+        EXPECT_LT(times[0], times[2]);
+        EXPECT_GT(racing, 0.0f);
+        EXPECT_LT(racing, static_cast<float>(times[0]));
+        EXPECT_GT(stock, racing) << "the stock car is the slower";
     }
+    EXPECT_EQ(rows, timed);
 }
 
 std::string mapLabel(const ::testing::TestParamInfo<const char*>& info) {
