@@ -3,6 +3,9 @@
 // the lists and overlays follow the game state's tables in order.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "../../game/garage/garage_fixture.h"
 #include "engine/ui/option_selector.h"
 #include "game/car_setup/paint_and_wheels.h"
@@ -16,63 +19,77 @@ namespace {
 using game::garage_ui;
 using testing_support::GarageTest;
 
+// A field of a component and the object it holds (null when unbound), listed under the field's
+// own name: every widget is named after the field that holds it.
+struct boundField {
+    const char* name;
+    const engine::GameObject* bound;
+};
+
+template <typename T>
+const engine::GameObject* objectOf(const engine::Ref<T>& ref) {
+    if (!ref) return nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+        return ref.get();
+    } else {
+        return &ref->gameObject();
+    }
+}
+
+// The field `field` of `owner` with its name.
+#define BOUND(owner, field) boundField{#field, objectOf((owner).field)}
+
+// The workshop's sliders, in the order its ranges are set.
+const char* const kWorkshopSliders[] = {
+    "frontTrackWidth", "rearTrackWidth", "frontDistance", "rearDistance", "frontCamberAngel", "rearCamberAngel",
+    "frontSpring", "rearSpring", "frontDamping", "rearDamping", "brakeTorqueSlider", "maxSteerAngleSlider",
+    "steeringSensetivitySlider", "antiRollFrontHorizontalSlider", "antiRollRearHorizontalSlider"};
+
 class GarageSceneTest : public GarageTest {
 protected:
     template <typename T>
     void expectNamed(const engine::Ref<T>& ref, const std::string& name) {
-        ASSERT_TRUE(ref) << name << " is not bound";
-        const engine::GameObject* g = nullptr;
-        if constexpr (std::is_same_v<T, engine::GameObject>) g = ref.get(); else g = &ref->gameObject();
-        EXPECT_EQ(g->name, name);
-        EXPECT_EQ(&object(name), g) << "another object is named " << name;
+        expectBound({name.c_str(), objectOf(ref)});
+    }
+    void expectBound(const boundField& f) {
+        ASSERT_NE(f.bound, nullptr) << f.name << " is not bound";
+        EXPECT_EQ(f.bound->name, f.name);
+        EXPECT_EQ(&object(f.name), f.bound) << "another object is named " << f.name;
     }
 };
 
 TEST_F(GarageSceneTest, EveryScreenFieldIsBoundToItsNamedWidget) {
     openGarage();
     garage_ui& u = ui();
-    const std::pair<const engine::Ref<engine::GameObject>*, const char*> objects[] = {
-        {&u.settings_panel, "settings_panel"}, {&u.dealership_panel, "dealership_panel"}, {&u.garage_panel, "garage_panel"},
-        {&u.location_selection_panel, "location_selection_panel"}, {&u.car_specifications, "car_specifications"},
-        {&u.drift_button, "drift_button"}, {&u.racing_button, "racing_button"}, {&u.stock_button, "stock_button"},
-        {&u.stage_1_button, "stage_1_button"}, {&u.stage_2_button, "stage_2_button"}, {&u.stage_3_button, "stage_3_button"},
-        {&u.buy_button, "buy_button"}, {&u.select_car_garage_bttn, "select_car_garage_bttn"}, {&u.testDriveForAdBttn, "testDriveForAdBttn"},
-        {&u.maps_panel, "maps_panel"}, {&u.select_location_label, "select_location_label"},
-        {&u.locations_panel_car_mode_label, "locations_panel_car_mode_label"}, {&u.select_config_label, "select_config_label"},
-        {&u.start_bttn, "start_bttn"}, {&u.back_bttn, "back_bttn"}, {&u.configs_panel, "configs_panel"},
-        {&u.fuji_mount_configs_panel, "fuji_mount_configs_panel"}, {&u.training_base_configs_panel, "training_base_configs_panel"},
-        {&u.ravik_city_configs_panel, "ravik_city_configs_panel"}, {&u.velocity_hill_configs_panel, "velocity_hill_configs_panel"},
-        {&u.driftSchool_configs_panel, "driftSchool_configs_panel"}, {&u.selected_map_and_config_label, "selected_map_and_config_label"},
-        {&u.buy_maps_or_configs_pannel, "buy_maps_or_configs_pannel"}, {&u.changeBaseSettingsPanel, "changeBaseSettingsPanel"},
-        {&u.aboutTheProjectPanel, "aboutTheProjectPanel"}, {&u.howToPlayPanel, "howToPlayPanel"}, {&u.frame_90_bttn_obj, "frame_90_bttn_obj"}};
-    for (auto [ref, name] : objects) expectNamed(*ref, name);
-    const std::pair<const engine::Ref<engine::Label>*, const char*> labels[] = {
-        {&u.car_name_text, "car_name_text"}, {&u.horse_power_text, "horse_power_text"}, {&u.torque_text, "torque_text"},
-        {&u.weight_text, "weight_text"}, {&u.wheel_drive_text, "wheel_drive_text"}, {&u.price_tag_text, "price_tag_text"},
-        {&u.drift_button_text, "drift_button_text"}, {&u.racing_button_text, "racing_button_text"}, {&u.stock_button_text, "stock_button_text"},
-        {&u.stage_1_button_text, "stage_1_button_text"}, {&u.stage_2_button_text, "stage_2_button_text"},
-        {&u.stage_3_button_text, "stage_3_button_text"}, {&u.buy_button_text, "buy_button_text"},
-        {&u.select_car_garage_bttn_text, "select_car_garage_bttn_text"}, {&u.wallet_text, "wallet_text"},
-        {&u.locations_panel_car_name, "locations_panel_car_name"}, {&u.locations_panel_car_stage, "locations_panel_car_stage"},
-        {&u.locations_panel_car_mode, "locations_panel_car_mode"}, {&u.selected_map_and_config_label_text, "selected_map_and_config_label_text"},
-        {&u.buy_panel_item_name_text, "buy_panel_item_name_text"}, {&u.buy_panel_cost_text, "buy_panel_cost_text"},
-        {&u.treesValueSlider_text, "treesValueSlider_text"}, {&u.gyroSensetiveSliderText, "gyroSensetiveSliderText"},
-        {&u.steer_control_buttons_text, "steer_control_buttons_text"}, {&u.steer_control_gyro_text, "steer_control_gyro_text"},
-        {&u.gearbox_automatic_text, "gearbox_automatic_text"}, {&u.gearbox_manual_text, "gearbox_manual_text"},
-        {&u.frame_30_text, "frame_30_text"}, {&u.frame_60_text, "frame_60_text"}, {&u.frame_90_text, "frame_90_text"}};
-    for (auto [ref, name] : labels) expectNamed(*ref, name);
-    const std::pair<const engine::Ref<engine::Image>*, const char*> images[] = {
-        {&u.steer_control_buttons_img, "steer_control_buttons_img"}, {&u.steer_control_gyro_img, "steer_control_gyro_img"},
-        {&u.gearbox_automatic_img, "gearbox_automatic_img"}, {&u.gearbox_manual_img, "gearbox_manual_img"},
-        {&u.frame_30_img, "frame_30_img"}, {&u.frame_60_img, "frame_60_img"}, {&u.frame_90_img, "frame_90_img"}};
-    for (auto [ref, name] : images) expectNamed(*ref, name);
-    expectNamed(u.VolumeSlider, "VolumeSlider");
-    expectNamed(u.treesValueSlider, "treesValueSlider");
-    expectNamed(u.gyroSensetiveSlider, "gyroSensetiveSlider");
-    expectNamed(u.buy_panel_yes_button, "buy_panel_yes_button");
-    expectNamed(u.buy_panel_no_button, "buy_panel_no_button");
     ASSERT_TRUE(u.settingsPanelCore);
-    expectNamed(u.settingsPanelCore->screenPercentResSelector, "screenPercentResSelector");
+    const boundField fields[] = {
+        BOUND(u, settings_panel), BOUND(u, dealership_panel), BOUND(u, garage_panel),
+        BOUND(u, location_selection_panel), BOUND(u, car_specifications), BOUND(u, drift_button),
+        BOUND(u, racing_button), BOUND(u, stock_button), BOUND(u, stage_1_button), BOUND(u, stage_2_button),
+        BOUND(u, stage_3_button), BOUND(u, buy_button), BOUND(u, select_car_garage_bttn),
+        BOUND(u, testDriveForAdBttn), BOUND(u, maps_panel), BOUND(u, select_location_label),
+        BOUND(u, locations_panel_car_mode_label), BOUND(u, select_config_label), BOUND(u, start_bttn),
+        BOUND(u, back_bttn), BOUND(u, configs_panel), BOUND(u, fuji_mount_configs_panel),
+        BOUND(u, training_base_configs_panel), BOUND(u, ravik_city_configs_panel),
+        BOUND(u, velocity_hill_configs_panel), BOUND(u, driftSchool_configs_panel),
+        BOUND(u, selected_map_and_config_label), BOUND(u, buy_maps_or_configs_pannel),
+        BOUND(u, changeBaseSettingsPanel), BOUND(u, aboutTheProjectPanel), BOUND(u, howToPlayPanel),
+        BOUND(u, frame_90_bttn_obj), BOUND(u, car_name_text), BOUND(u, horse_power_text), BOUND(u, torque_text),
+        BOUND(u, weight_text), BOUND(u, wheel_drive_text), BOUND(u, price_tag_text), BOUND(u, drift_button_text),
+        BOUND(u, racing_button_text), BOUND(u, stock_button_text), BOUND(u, stage_1_button_text),
+        BOUND(u, stage_2_button_text), BOUND(u, stage_3_button_text), BOUND(u, buy_button_text),
+        BOUND(u, select_car_garage_bttn_text), BOUND(u, wallet_text), BOUND(u, locations_panel_car_name),
+        BOUND(u, locations_panel_car_stage), BOUND(u, locations_panel_car_mode),
+        BOUND(u, selected_map_and_config_label_text), BOUND(u, buy_panel_item_name_text),
+        BOUND(u, buy_panel_cost_text), BOUND(u, treesValueSlider_text), BOUND(u, gyroSensetiveSliderText),
+        BOUND(u, steer_control_buttons_text), BOUND(u, steer_control_gyro_text), BOUND(u, gearbox_automatic_text),
+        BOUND(u, gearbox_manual_text), BOUND(u, frame_30_text), BOUND(u, frame_60_text), BOUND(u, frame_90_text),
+        BOUND(u, steer_control_buttons_img), BOUND(u, steer_control_gyro_img), BOUND(u, gearbox_automatic_img),
+        BOUND(u, gearbox_manual_img), BOUND(u, frame_30_img), BOUND(u, frame_60_img), BOUND(u, frame_90_img),
+        BOUND(u, VolumeSlider), BOUND(u, treesValueSlider), BOUND(u, gyroSensetiveSlider),
+        BOUND(u, buy_panel_yes_button), BOUND(u, buy_panel_no_button),
+        BOUND(*u.settingsPanelCore, screenPercentResSelector)};
+    for (const boundField& f : fields) expectBound(f);
     ASSERT_EQ(u.graphics_quality_imgs.size(), 4u);
     ASSERT_EQ(u.graphics_quality_texts.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -141,32 +158,25 @@ TEST_F(GarageSceneTest, WorkshopFieldsAndTheStand) {
     openGarage();
     auto* w = object("garage_panel").getComponent<game::tuningCore>();
     ASSERT_TRUE(w);
-    const std::pair<const engine::Ref<engine::Slider>*, const char*> sliders[] = {
-        {&w->frontTrackWidth, "frontTrackWidth"}, {&w->rearTrackWidth, "rearTrackWidth"}, {&w->frontDistance, "frontDistance"},
-        {&w->rearDistance, "rearDistance"}, {&w->frontCamberAngel, "frontCamberAngel"}, {&w->rearCamberAngel, "rearCamberAngel"},
-        {&w->frontSpring, "frontSpring"}, {&w->rearSpring, "rearSpring"}, {&w->frontDamping, "frontDamping"}, {&w->rearDamping, "rearDamping"},
-        {&w->brakeTorqueSlider, "brakeTorqueSlider"}, {&w->maxSteerAngleSlider, "maxSteerAngleSlider"},
-        {&w->steeringSensetivitySlider, "steeringSensetivitySlider"}, {&w->antiRollFrontHorizontalSlider, "antiRollFrontHorizontalSlider"},
-        {&w->antiRollRearHorizontalSlider, "antiRollRearHorizontalSlider"}};
-    for (auto [ref, name] : sliders) {
-        expectNamed(*ref, name);
-        EXPECT_EQ((*ref)->onValueChanged.persistentListenerCount(), 1u) << name;
+    const boundField fields[] = {
+        BOUND(*w, frontTrackWidth), BOUND(*w, rearTrackWidth), BOUND(*w, frontDistance), BOUND(*w, rearDistance),
+        BOUND(*w, frontCamberAngel), BOUND(*w, rearCamberAngel), BOUND(*w, frontSpring), BOUND(*w, rearSpring),
+        BOUND(*w, frontDamping), BOUND(*w, rearDamping), BOUND(*w, brakeTorqueSlider), BOUND(*w, maxSteerAngleSlider),
+        BOUND(*w, steeringSensetivitySlider), BOUND(*w, antiRollFrontHorizontalSlider),
+        BOUND(*w, antiRollRearHorizontalSlider), BOUND(*w, frontTrackWidthText), BOUND(*w, rearTrackWidthText),
+        BOUND(*w, frontDistanceText), BOUND(*w, rearDistanceText), BOUND(*w, frontCamberAngleText),
+        BOUND(*w, rearCamberAngleText), BOUND(*w, frontSpringText), BOUND(*w, rearSpringText),
+        BOUND(*w, frontDampingText), BOUND(*w, rearDampingText), BOUND(*w, brakeTorqueText),
+        BOUND(*w, maxSteerAngleText), BOUND(*w, steeringSensetivityText), BOUND(*w, antiRollFrontHorizontalText),
+        BOUND(*w, antiRollRearHorizontalText), BOUND(*w, buyBttnForGarageText), BOUND(*w, bodyPaintBttnText),
+        BOUND(*w, rimsPaintBttnText), BOUND(*w, buyBttnForGarage), BOUND(*w, suspensionPanel),
+        BOUND(*w, brakesSettingsPanel), BOUND(*w, steeringSettingsPanel), BOUND(*w, changeWheelsPanel),
+        BOUND(*w, carPaintPanel), BOUND(*w, bodyPaintBttn), BOUND(*w, rimsPaintBttn)};
+    for (const boundField& f : fields) expectBound(f);
+    // Each slider calls its handler through the one listener the scene binds.
+    for (const char* name : kWorkshopSliders) {
+        EXPECT_EQ(object(name).getComponent<engine::Slider>()->onValueChanged.persistentListenerCount(), 1u) << name;
     }
-    const std::pair<const engine::Ref<engine::Label>*, const char*> labels[] = {
-        {&w->frontTrackWidthText, "frontTrackWidthText"}, {&w->rearTrackWidthText, "rearTrackWidthText"},
-        {&w->frontDistanceText, "frontDistanceText"}, {&w->rearDistanceText, "rearDistanceText"},
-        {&w->frontCamberAngleText, "frontCamberAngleText"}, {&w->rearCamberAngleText, "rearCamberAngleText"},
-        {&w->frontSpringText, "frontSpringText"}, {&w->rearSpringText, "rearSpringText"}, {&w->frontDampingText, "frontDampingText"},
-        {&w->rearDampingText, "rearDampingText"}, {&w->brakeTorqueText, "brakeTorqueText"}, {&w->maxSteerAngleText, "maxSteerAngleText"},
-        {&w->steeringSensetivityText, "steeringSensetivityText"}, {&w->antiRollFrontHorizontalText, "antiRollFrontHorizontalText"},
-        {&w->antiRollRearHorizontalText, "antiRollRearHorizontalText"}, {&w->buyBttnForGarageText, "buyBttnForGarageText"},
-        {&w->bodyPaintBttnText, "bodyPaintBttnText"}, {&w->rimsPaintBttnText, "rimsPaintBttnText"}};
-    for (auto [ref, name] : labels) expectNamed(*ref, name);
-    for (auto [ref, name] : {std::pair{&w->buyBttnForGarage, "buyBttnForGarage"}, {&w->suspensionPanel, "suspensionPanel"},
-                             {&w->brakesSettingsPanel, "brakesSettingsPanel"}, {&w->steeringSettingsPanel, "steeringSettingsPanel"},
-                             {&w->changeWheelsPanel, "changeWheelsPanel"}, {&w->carPaintPanel, "carPaintPanel"},
-                             {&w->bodyPaintBttn, "bodyPaintBttn"}, {&w->rimsPaintBttn, "rimsPaintBttn"}})
-        expectNamed(*ref, name);
     engine::GameObject& pivot = object("cameraPivot");
     EXPECT_TRUE(pivot.getComponent<game::camera_rotation>());
     EXPECT_EQ(pivot.transform().position(), (engine::Vector3{-5, 0.7f, 4.8f}));
