@@ -1,5 +1,5 @@
-// The 98 car templates: the parts every Part relies on, the figures of each catalogue row, and
-// the switching on when a car wakes.
+// The 98 car templates: the parts the game relies on in every car (car_specs, controller,
+// wheels, lights, paint), the figures of each catalogue row, and the switching on when a car wakes.
 #include <gtest/gtest.h>
 
 #include <cmath>
