@@ -100,7 +100,7 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
                                       {255, 255, 255, 160}, "select_car_garage_bttn_text");
     ui.select_car_garage_bttn = &select->gameObject();
     ui.select_car_garage_bttn_text = select->gameObject().find("select_car_garage_bttn_text")->getComponent<engine::Label>();
-    ui.select_car_garage_bttn_text->color = game::paintColorOf(game::kBlack);
+    ui.select_car_garage_bttn_text->color = game::toColor(game::kBlack);
 
     auto* w = page->addComponent<tuningCore>();
     engine::Ref<tuningCore> workshop(w);
@@ -183,7 +183,7 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
                                    "buyBttnForGarageText");
     w->buyBttnForGarage = &buy->gameObject();
     w->buyBttnForGarageText = buy->gameObject().find("buyBttnForGarageText")->getComponent<engine::Label>();
-    w->buyBttnForGarageText->color = game::paintColorOf(game::kBlack);
+    w->buyBttnForGarageText->color = game::toColor(game::kBlack);
     buy->gameObject().setActive(false);
 }
 

@@ -86,18 +86,18 @@ void fitOnNewWheels::fitWheels() {
 
 void tuningCore::bodyPaintBttn_SetActive() {
     objToBuy = "body";
-    partOfImage(bodyPaintBttn).color = paintColorOf(kSubTabChosen);
-    bodyPaintBttnText->color = paintColorOf({0, 0, 0, 255});
-    partOfImage(rimsPaintBttn).color = paintColorOf(kSubTabOther);
-    rimsPaintBttnText->color = paintColorOf(kSubTabOtherText);
+    partOfImage(bodyPaintBttn).color = toColor(kSubTabChosen);
+    bodyPaintBttnText->color = toColor({0, 0, 0, 255});
+    partOfImage(rimsPaintBttn).color = toColor(kSubTabOther);
+    rimsPaintBttnText->color = toColor(kSubTabOtherText);
 }
 
 void tuningCore::rimsPaintBttn_SetActive() {
     objToBuy = "rims";
-    partOfImage(rimsPaintBttn).color = paintColorOf(kSubTabChosen);
-    rimsPaintBttnText->color = paintColorOf({0, 0, 0, 255});
-    partOfImage(bodyPaintBttn).color = paintColorOf(kSubTabOther);
-    bodyPaintBttnText->color = paintColorOf(kSubTabOtherText);
+    partOfImage(rimsPaintBttn).color = toColor(kSubTabChosen);
+    rimsPaintBttnText->color = toColor({0, 0, 0, 255});
+    partOfImage(bodyPaintBttn).color = toColor(kSubTabOther);
+    bodyPaintBttnText->color = toColor(kSubTabOtherText);
 }
 
 void tuningCore::checkColorOnSet() {
