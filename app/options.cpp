@@ -43,46 +43,46 @@ std::string usage() {
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
-    Options o;
+    Options options;
     static const std::set<std::string> withValue = {"--data-dir", "--seconds", "--fps", "--script", "--ads",
                                                     "--log", "--screenshot", "--screenshot-at"};
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        std::string arg = argv[i];
         std::string value;
-        auto eq = a.find('=');
-        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-            if (!withValue.count(a)) { error = "option '" + a + "' takes no value"; return std::nullopt; }
-        } else if (withValue.count(a)) {
-            if (i + 1 >= argc) { error = "option '" + a + "' needs a value"; return std::nullopt; }
+        auto equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+            if (!withValue.count(arg)) { error = "option '" + arg + "' takes no value"; return std::nullopt; }
+        } else if (withValue.count(arg)) {
+            if (i + 1 >= argc) { error = "option '" + arg + "' needs a value"; return std::nullopt; }
             value = argv[++i];
         }
-        if (a == "--headless") o.run.headless = true;
-        else if (a == "--dev-overlays") o.devOverlays = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--data-dir") {
+        if (arg == "--headless") options.run.headless = true;
+        else if (arg == "--dev-overlays") options.devOverlays = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--data-dir") {
             if (value.empty()) { error = "--data-dir needs a folder"; return std::nullopt; }
-            o.dataDir = value;
-        } else if (a == "--seconds") {
-            if (!parseFloat(value, o.run.seconds)) { error = "--seconds needs a number of seconds >= 0, got '" + value + "'"; return std::nullopt; }
-        } else if (a == "--fps") {
-            if (!parseInt(value, o.run.fps)) { error = "--fps needs a whole number from 1 to 1000, got '" + value + "'"; return std::nullopt; }
-        } else if (a == "--script") o.scriptPath = value;
-        else if (a == "--ads") {
+            options.dataDir = value;
+        } else if (arg == "--seconds") {
+            if (!parseFloat(value, options.run.seconds)) { error = "--seconds needs a number of seconds >= 0, got '" + value + "'"; return std::nullopt; }
+        } else if (arg == "--fps") {
+            if (!parseInt(value, options.run.fps)) { error = "--fps needs a whole number from 1 to 1000, got '" + value + "'"; return std::nullopt; }
+        } else if (arg == "--script") options.scriptPath = value;
+        else if (arg == "--ads") {
             static const std::set<std::string> modes = {"normal", "always-ready", "never-ready", "fail", "skip"};
             if (!modes.count(value)) { error = "--ads must be one of normal, always-ready, never-ready, fail, skip; got '" + value + "'"; return std::nullopt; }
-            o.adsMode = value;
-        } else if (a == "--log") o.logPath = value;
-        else if (a == "--screenshot") o.screenshotPath = value;
-        else if (a == "--screenshot-at") {
-            if (!parseFloat(value, o.screenshotAt)) { error = "--screenshot-at needs a number of seconds, got '" + value + "'"; return std::nullopt; }
+            options.adsMode = value;
+        } else if (arg == "--log") options.logPath = value;
+        else if (arg == "--screenshot") options.screenshotPath = value;
+        else if (arg == "--screenshot-at") {
+            if (!parseFloat(value, options.screenshotAt)) { error = "--screenshot-at needs a number of seconds, got '" + value + "'"; return std::nullopt; }
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
         }
     }
-    return o;
+    return options;
 }
 
 }  // namespace app

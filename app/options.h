@@ -1,3 +1,5 @@
+// The game's command line: the options of one run (frame loop, data folder, script, advert
+// behaviour, log, screenshot, overlays), read from argv with one line of error on a bad one.
 #pragma once
 #include <optional>
 #include <string>

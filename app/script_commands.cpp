@@ -19,16 +19,16 @@ namespace app {
 namespace {
 engine::GameObject& widget(const std::string& name) {
     if (name.empty()) throw engine::ScriptError("needs the name of a widget");
-    engine::GameObject* g = engine::Engine::current().find(name);
-    if (!g) throw engine::ScriptError("no active widget named '" + name + "'");
-    return *g;
+    engine::GameObject* found = engine::Engine::current().find(name);
+    if (!found) throw engine::ScriptError("no active widget named '" + name + "'");
+    return *found;
 }
 
 float number(const std::string& text) {
     char* end = nullptr;
-    float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v)) throw engine::ScriptError("needs a finite number, got '" + text + "'");
-    return v;
+    float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) throw engine::ScriptError("needs a finite number, got '" + text + "'");
+    return value;
 }
 
 engine::EventSystem& events() { return engine::Engine::current().service<engine::EventSystem>(); }
@@ -39,71 +39,71 @@ void note(const std::string& what, const std::string& name) {
 }  // namespace
 
 void addScriptCommands(engine::ScriptRunner& runner) {
-    runner.addCommand("tap", [](const std::string& a) {
-        if (!events().tap(widget(a))) note("tap", a);
+    runner.addCommand("tap", [](const std::string& arg) {
+        if (!events().tap(widget(arg))) note("tap", arg);
     });
-    runner.addCommand("down", [](const std::string& a) {
-        if (!events().press(widget(a))) note("down", a);
+    runner.addCommand("down", [](const std::string& arg) {
+        if (!events().press(widget(arg))) note("down", arg);
     });
-    runner.addCommand("up", [](const std::string& a) {
-        engine::GameObject* g = engine::Engine::current().findIncludingInactive(a);
-        if (!g) throw engine::ScriptError("no widget named '" + a + "'");
-        events().release(*g);
+    runner.addCommand("up", [](const std::string& arg) {
+        engine::GameObject* object = engine::Engine::current().findIncludingInactive(arg);
+        if (!object) throw engine::ScriptError("no widget named '" + arg + "'");
+        events().release(*object);
     });
-    runner.addCommand("slide", [](const std::string& a) {
+    runner.addCommand("slide", [](const std::string& arg) {
         // "slide NAME VALUE": moves a slider as a finger would, so its value-changed event runs.
-        auto sp = a.find_last_of(' ');
-        if (sp == std::string::npos) throw engine::ScriptError("needs a slider name and a value");
-        engine::GameObject& g = widget(a.substr(0, sp));
-        auto* slider = g.getComponent<engine::Slider>();
-        if (!slider) throw engine::ScriptError("'" + g.name + "' is not a slider");
-        if (!events().setSliderValue(*slider, number(a.substr(sp + 1)))) note("slide", g.name);
+        auto space = arg.find_last_of(' ');
+        if (space == std::string::npos) throw engine::ScriptError("needs a slider name and a value");
+        engine::GameObject& object = widget(arg.substr(0, space));
+        auto* slider = object.getComponent<engine::Slider>();
+        if (!slider) throw engine::ScriptError("'" + object.name + "' is not a slider");
+        if (!events().setSliderValue(*slider, number(arg.substr(space + 1)))) note("slide", object.name);
     });
-    runner.addCommand("tilt", [](const std::string& a) {
+    runner.addCommand("tilt", [](const std::string& arg) {
         auto& input = engine::Engine::current().service<engine::Input>();
-        engine::Vector3 acc = input.acceleration();
-        acc.x = number(a);
-        input.setAcceleration(acc);
+        engine::Vector3 acceleration = input.acceleration();
+        acceleration.x = number(arg);
+        input.setAcceleration(acceleration);
     });
     runner.addCommand("pause-app", [](const std::string&) { engine::Engine::current().applicationPause(true); });
     runner.addCommand("resume-app", [](const std::string&) { engine::Engine::current().applicationPause(false); });
-    runner.addCommand("state", [](const std::string& a) {
-        if (a.empty()) throw engine::ScriptError("needs a file name");
+    runner.addCommand("state", [](const std::string& arg) {
+        if (arg.empty()) throw engine::ScriptError("needs a file name");
         game::core* state = game::core::Instance();
         if (!state) throw engine::ScriptError("the game state does not exist yet");
-        game::writeStateFile(*state, a);
+        game::writeStateFile(*state, arg);
     });
-    runner.addCommand("print", [](const std::string& a) {
-        engine::GameObject* g = engine::Engine::current().findIncludingInactive(a);
-        if (!g) throw engine::ScriptError("no object named '" + a + "'");
+    runner.addCommand("print", [](const std::string& arg) {
+        engine::GameObject* object = engine::Engine::current().findIncludingInactive(arg);
+        if (!object) throw engine::ScriptError("no object named '" + arg + "'");
         std::string text;
-        if (auto* label = g->getComponent<engine::Label>()) text = label->text;
-        else text = g->activeInHierarchy() ? "active" : "inactive";
-        std::printf("%s: %s\n", a.c_str(), text.c_str());
+        if (auto* label = object->getComponent<engine::Label>()) text = label->text;
+        else text = object->activeInHierarchy() ? "active" : "inactive";
+        std::printf("%s: %s\n", arg.c_str(), text.c_str());
         std::fflush(stdout);
     });
-    runner.addCommand("screenshot", [&runner](const std::string& a) {
-        if (a.empty()) throw engine::ScriptError("needs a file name");
+    runner.addCommand("screenshot", [&runner](const std::string& arg) {
+        if (arg.empty()) throw engine::ScriptError("needs a file name");
         // Without a window there is no picture; the run goes on so one script serves both loops.
         if (!engine::GameWindow::current()) {
-            engine::logLine("script: screenshot '" + a + "' skipped: no window");
+            engine::logLine("script: screenshot '" + arg + "' skipped: no window");
             return;
         }
         // The picture is of the game as the lines before left it: the frame of this line still
         // shows what they replace (a car preview is destroyed at its end), so the next frame is
         // taken, and the script waits for it, so that the lines after are not in it.
         bool requested = false;
-        runner.holdWhile([a, requested]() mutable {
+        runner.holdWhile([arg, requested]() mutable {
             if (!requested) {
                 requested = true;
-                return engine::requestScreenshot(a);
+                return engine::requestScreenshot(arg);
             }
             return engine::screenshotPending();
         });
     });
-    runner.addCommand("say", [](const std::string& a) {
+    runner.addCommand("say", [](const std::string& arg) {
         // A line for the person watching a scripted session (a summary of where the script is).
-        std::printf("%s\n", a.c_str());
+        std::printf("%s\n", arg.c_str());
         std::fflush(stdout);
     });
     runner.addCommand("quit", [&runner](const std::string&) { runner.requestQuit(); });

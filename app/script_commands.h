@@ -1,3 +1,5 @@
+// The commands a script may use to drive the game as a player would (taps, slides, tilt, pause,
+// state files, screenshots), given to the script runner together with those of the content.
 #pragma once
 #include "engine/backend/headless/script.h"
 

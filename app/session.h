@@ -1,3 +1,5 @@
+// One run of the game: claims the data folder, opens the log, loads the script, registers the
+// content and hands the engine to the headless or the windowed frame loop.
 #pragma once
 #include "app/options.h"
 

@@ -1,3 +1,5 @@
+// The game's content as the engine sees it: the seven scenes of the build list, the resources
+// they are built from and the advert placements, each registered in one call at start-up.
 #pragma once
 #include "engine/core/engine.h"
 

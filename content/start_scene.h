@@ -1,3 +1,5 @@
+// The scene the game starts in: the turning progress circle while the start-up loader makes the
+// objects that live for the whole run, then opens the garage.
 #pragma once
 #include "engine/core/scene.h"
 

@@ -1,3 +1,5 @@
+// Script commands that only the content can offer, such as the autopilot that drives a car round
+// a location, so tests and demos can play whole runs.
 #pragma once
 #include "engine/backend/headless/script.h"
 

@@ -87,89 +87,89 @@ engine::DriveType driveOf(std::string_view wheelDrive) {
 
 engine::GameObject* meshChild(engine::GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
                               const std::shared_ptr<engine::Material>& material) {
-    engine::GameObject* g = parent.addChild(name);
-    g->addComponent<engine::MeshFilter>()->mesh = std::move(mesh);
-    g->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
-    return g;
+    engine::GameObject* child = parent.addChild(name);
+    child->addComponent<engine::MeshFilter>()->mesh = std::move(mesh);
+    child->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
+    return child;
 }
 
-std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& d) {
-    const carBody& b = *d.body;
-    const game::carDefaultParameters& f = *d.factory;
-    auto car = std::make_unique<engine::GameObject>(d.key);
+std::unique_ptr<engine::GameObject> buildCar(const carTemplateData& data) {
+    const carBody& shape = *data.body;
+    const game::carDefaultParameters& factory = *data.factory;
+    auto car = std::make_unique<engine::GameObject>(data.key);
     car->tag = "car";
 
-    auto* rb = car->addComponent<engine::Rigidbody>();
-    rb->mass = static_cast<float>(d.row->weight);
-    rb->centerOfMass = {b.centerOfMass.x, d.groundY + b.centerOfMass.y, b.centerOfMass.z};
-    rb->inertiaBoxSize = {b.width, b.height, b.length};
+    auto* rigidbody = car->addComponent<engine::Rigidbody>();
+    rigidbody->mass = static_cast<float>(data.row->weight);
+    rigidbody->centerOfMass = {shape.centerOfMass.x, data.groundY + shape.centerOfMass.y, shape.centerOfMass.z};
+    rigidbody->inertiaBoxSize = {shape.width, shape.height, shape.length};
 
     auto* controller = car->addComponent<engine::VehicleController>();
     controller->setEnabled(false);
-    controller->horsePower = static_cast<float>(d.row->horsePower);
-    controller->engineTorque = static_cast<float>(d.row->torque);
-    controller->wheelDrive = driveOf(d.row->wheelDrive);
-    controller->brakeTorque = f.maxBrakeTorque;
-    controller->maxSteerAngle = f.maxSteerAngle;
-    controller->steeringSensitivity = f.steeringSensetivity;
-    controller->antiRollFront = f.antiRollFrontHorizontal;
-    controller->antiRollRear = f.antiRollRearHorizontal;
+    controller->horsePower = static_cast<float>(data.row->horsePower);
+    controller->engineTorque = static_cast<float>(data.row->torque);
+    controller->wheelDrive = driveOf(data.row->wheelDrive);
+    controller->brakeTorque = factory.maxBrakeTorque;
+    controller->maxSteerAngle = factory.maxSteerAngle;
+    controller->steeringSensitivity = factory.steeringSensetivity;
+    controller->antiRollFront = factory.antiRollFrontHorizontal;
+    controller->antiRollRear = factory.antiRollRearHorizontal;
 
     auto* specs = car->addComponent<game::car_specs>();
 
     engine::GameObject* hull = car->addChild("body_collider");
     hull->tag = "car_collider";
     auto* box = hull->addComponent<engine::BoxCollider>();
-    const float bottom = d.groundY + b.groundClearance, top = d.groundY + b.height;
-    box->center = {0, 0.5f * (bottom + top), 0.5f * (b.noseZ() + b.tailZ())};
-    box->size = {b.width, top - bottom, b.length};
+    const float bottom = data.groundY + shape.groundClearance, top = data.groundY + shape.height;
+    box->center = {0, 0.5f * (bottom + top), 0.5f * (shape.noseZ() + shape.tailZ())};
+    box->size = {shape.width, top - bottom, shape.length};
 
-    engine::GameObject* body = meshChild(*car, "body", d.meshes->shell, d.materials->paint);
-    meshChild(*car, "glass", d.meshes->glass, d.materials->glass);
-    meshChild(*car, "trim", d.meshes->trim, d.materials->trim);
-    meshChild(*car, "headlights", d.meshes->headlights, d.materials->headlights);
-    engine::GameObject* lights = meshChild(*car, "brake_lights", d.meshes->lights, d.materials->brakeLights);
+    engine::GameObject* body = meshChild(*car, "body", data.meshes->shell, data.materials->paint);
+    meshChild(*car, "glass", data.meshes->glass, data.materials->glass);
+    meshChild(*car, "trim", data.meshes->trim, data.materials->trim);
+    meshChild(*car, "headlights", data.meshes->headlights, data.materials->headlights);
+    engine::GameObject* lights = meshChild(*car, "brake_lights", data.meshes->lights, data.materials->brakeLights);
     controller->car_lights_material = lights->getComponent<engine::MeshRenderer>();
     controller->car_lights_mat_index = 0;
 
     std::array<engine::GameObject*, 4> drawn{};
     for (int i = 0; i < 4; ++i) {
         const bool front = i < 2, left = i % 2 == 0;
-        const Vector3 axle = front ? f.frontTrackWidth : f.rearTrackWidth;
+        const Vector3 axle = front ? factory.frontTrackWidth : factory.rearTrackWidth;
         const Vector3 top = {left ? -std::abs(axle.x) : std::abs(axle.x), axle.y, axle.z};
-        const float travel = front ? f.frontSuspensionsDistance : f.rearSuspensionsDistance;
+        const float travel = front ? factory.frontSuspensionsDistance : factory.rearSuspensionsDistance;
 
-        engine::GameObject* w = car->addChild(std::string("wheel_collider_") + kWheelSuffix[i]);
-        w->transform().localPosition = top;
-        auto* wc = w->addComponent<engine::WheelCollider>();
-        wc->radius = b.wheelRadius;
-        wc->suspensionDistance = travel;
-        wc->suspensionSpring = {front ? f.frontSpring : f.rearSpring, front ? f.frontDamping : f.rearDamping, kSuspensionTarget};
-        wc->forwardFriction = engine::performanceTyreForward();
-        wc->sidewaysFriction = d.sideways;
+        engine::GameObject* wheelObject = car->addChild(std::string("wheel_collider_") + kWheelSuffix[i]);
+        wheelObject->transform().localPosition = top;
+        auto* collider = wheelObject->addComponent<engine::WheelCollider>();
+        collider->radius = shape.wheelRadius;
+        collider->suspensionDistance = travel;
+        collider->suspensionSpring = {front ? factory.frontSpring : factory.rearSpring, front ? factory.frontDamping : factory.rearDamping, kSuspensionTarget};
+        collider->forwardFriction = engine::performanceTyreForward();
+        collider->sidewaysFriction = data.sideways;
 
         engine::GameObject* model = car->addChild(std::string("wheel_") + kWheelSuffix[i]);
         model->transform().localPosition = top - Vector3{0, travel * (1 - kSuspensionTarget), 0};
-        model->transform().localScale = {b.tyreWidth, b.wheelRadius, b.wheelRadius};
-        model->addComponent<engine::MeshFilter>()->setStoreMesh(d.rimModel);
-        model->addComponent<engine::MeshRenderer>()->setSharedMaterials({d.materials->rim});
-        meshChild(*model, "tyre", d.tyre, d.materials->tyre);
+        model->transform().localScale = {shape.tyreWidth, shape.wheelRadius, shape.wheelRadius};
+        model->addComponent<engine::MeshFilter>()->setStoreMesh(data.rimModel);
+        model->addComponent<engine::MeshRenderer>()->setSharedMaterials({data.materials->rim});
+        meshChild(*model, "tyre", data.tyre, data.materials->tyre);
         drawn[i] = model;
 
-        engine::VehicleWheel& vw = controller->wheel(i);
-        vw.wheelCollider = wc;
-        vw.wheelModel = model;
-        vw.camber = front ? f.frontCamberAngle : f.rearCamberAngle;
+        engine::VehicleWheel& wheel = controller->wheel(i);
+        wheel.wheelCollider = collider;
+        wheel.wheelModel = model;
+        wheel.camber = front ? factory.frontCamberAngle : factory.rearCamberAngle;
     }
 
     engine::GameObject* sound = car->addChild("engine_sound");
     sound->addComponent<engine::EngineSound>()->setEnabled(false);
     sound->addComponent<engine::EngineRpmFeeder>()->setEnabled(false);
 
-    specs->defParameters = d.factory;
-    specs->GeneralCarSettings = d.current;
-    specs->currentBodyColor = d.bodyPaint;
-    specs->car_specs_name = d.key;
+    specs->defParameters = data.factory;
+    specs->GeneralCarSettings = data.current;
+    specs->currentBodyColor = data.bodyPaint;
+    specs->car_specs_name = data.key;
     specs->bodyColor = body->getComponent<engine::MeshRenderer>();
     specs->colorNumber = 0;
     specs->fl_obj = drawn[0];

@@ -33,7 +33,7 @@ void buildDealershipPage(engine::GameObject& canvas, garage_ui& ui) {
                                    onScreen(screen, [](garage_ui& g) { g.buy_bttn(); }), {255, 255, 255, 160}, "buy_button_text");
     ui.buy_button = &buy->gameObject();
     ui.buy_button_text = buy->gameObject().find("buy_button_text")->getComponent<engine::Label>();
-    ui.buy_button_text->color = game::paintColorOf(game::kBlack);
+    ui.buy_button_text->color = game::toColor(game::kBlack);
     engine::Button* testDrive =
         uiButton(*page, "testDriveForAdBttn", {1460, 160, 440, 60}, "TEST DRIVE (AD)", bindingName("garage_ui", "testDriveBttn"),
                  onScreen(screen, [](garage_ui& g) { g.testDriveBttn(); }));

@@ -52,32 +52,32 @@ std::string entryCaption(std::string_view map, std::string_view config) {
 
 void buildConfigList(engine::GameObject& page, garage_ui& ui, const game::mapRow& map) {
     engine::Ref<garage_ui> screen(&ui);
-    const mapFields f = fieldsOf(map.name);
-    engine::GameObject* list = uiObject(page, std::string(f.arrayPrefix) + "_configs_panel", {460, 250, 1440, 640});
-    ui.*f.panel = list;
+    const mapFields fields = fieldsOf(map.name);
+    engine::GameObject* list = uiObject(page, std::string(fields.arrayPrefix) + "_configs_panel", {460, 250, 1440, 640});
+    ui.*fields.panel = list;
     const std::string mapName(map.name);
     for (std::size_t i = 0; i < map.configs.size(); ++i) {
-        const game::configRow& c = map.configs[i];
-        const std::string argument = mapName + "," + std::string(c.name) + "," + std::to_string(i);
+        const game::configRow& config = map.configs[i];
+        const std::string argument = mapName + "," + std::string(config.name) + "," + std::to_string(i);
         const box cell{static_cast<float>(i % 3) * 480, 560.0f - static_cast<float>(i / 3) * 92, 460, 80};
         engine::Button* entry = uiButton(*list, "config_bttn(" + argument + ")", cell, "", bindingName("garage_ui", "config_bttn", argument),
                                          onScreen(screen, [argument](garage_ui& g) { g.config_bttn(argument); }), {0, 0, 0, 0});
-        engine::GameObject& e = entry->gameObject();
-        const std::string caption = entryCaption(map.name, c.name);
-        if (!f.namesBg) {
-            uiImage(e, "training_base_entry_bg", {0, 0, 460, 80}, {217, 217, 217, 255});
-            uiLabel(e, "training_base_entry_text", {0, 0, 460, 80}, caption, 28, engine::TextAlignment::MiddleCenter, game::kBlack);
+        engine::GameObject& entryObject = entry->gameObject();
+        const std::string caption = entryCaption(map.name, config.name);
+        if (!fields.namesBg) {
+            uiImage(entryObject, "training_base_entry_bg", {0, 0, 460, 80}, {217, 217, 217, 255});
+            uiLabel(entryObject, "training_base_entry_text", {0, 0, 460, 80}, caption, 28, engine::TextAlignment::MiddleCenter, game::kBlack);
             continue;
         }
-        const std::string prefix = f.arrayPrefix;
-        (ui.*f.namesBg).push_back(uiImage(e, indexed(prefix + "_configs_names_bg", i), {0, 0, 460, 80}, kCardColour));
+        const std::string prefix = fields.arrayPrefix;
+        (ui.*fields.namesBg).push_back(uiImage(entryObject, indexed(prefix + "_configs_names_bg", i), {0, 0, 460, 80}, kCardColour));
         // The name keeps to the part of the entry left of its price badge, owned or not, so the
         // badge never covers it.
-        (ui.*f.texts).push_back(uiLabel(e, indexed(prefix + "_configs_texts", i), {kCaptionMargin, 0, 300 - 2 * kCaptionMargin, 80},
+        (ui.*fields.texts).push_back(uiLabel(entryObject, indexed(prefix + "_configs_texts", i), {kCaptionMargin, 0, 300 - 2 * kCaptionMargin, 80},
                                         caption, 28, engine::TextAlignment::MiddleLeft));
-        engine::GameObject* overlay = &uiImage(e, indexed(prefix + "_cost_panels", i), {300, 0, 160, 80}, kLockColour)->gameObject();
-        uiLabel(*overlay, indexed(prefix + "_cost_text", i), {0, 0, 160, 80}, engine::moneyText(c.price), 22);
-        (ui.*f.costPanels).push_back(overlay);
+        engine::GameObject* overlay = &uiImage(entryObject, indexed(prefix + "_cost_panels", i), {300, 0, 160, 80}, kLockColour)->gameObject();
+        uiLabel(*overlay, indexed(prefix + "_cost_text", i), {0, 0, 160, 80}, engine::moneyText(config.price), 22);
+        (ui.*fields.costPanels).push_back(overlay);
     }
 }
 

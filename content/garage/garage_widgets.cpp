@@ -19,7 +19,7 @@ engine::GameObject* uiObject(engine::GameObject& parent, const std::string& name
 
 engine::Image* uiImage(engine::GameObject& parent, const std::string& name, box b, const game::color32& colour, bool raycast) {
     auto* img = uiObject(parent, name, b)->addComponent<engine::Image>();
-    img->color = game::paintColorOf(colour);
+    img->color = game::toColor(colour);
     img->raycastTarget = raycast;
     return img;
 }
@@ -30,7 +30,7 @@ engine::Label* uiLabel(engine::GameObject& parent, const std::string& name, box 
     label->text = text;
     label->fontSize = fontSize;
     label->alignment = align;
-    label->color = game::paintColorOf(colour);
+    label->color = game::toColor(colour);
     label->raycastTarget = false;
     // One line each, drawn smaller where a long text or a small screen leaves too little room.
     label->wordWrap = false;
@@ -44,7 +44,7 @@ engine::Button* uiButton(engine::GameObject& parent, const std::string& name, bo
                          const std::string& labelName) {
     engine::GameObject* g = uiObject(parent, name, b);
     auto* img = g->addComponent<engine::Image>();
-    img->color = game::paintColorOf(background);
+    img->color = game::toColor(background);
     auto* button = g->addComponent<engine::Button>();
     if (onClick) button->onClick.addPersistentListener(target, std::move(onClick));
     if (!caption.empty()) {
@@ -59,7 +59,7 @@ engine::Button* uiButton(engine::GameObject& parent, const std::string& name, bo
 engine::Slider* uiSlider(engine::GameObject& parent, const std::string& name, box b, float min, float max, float value) {
     engine::GameObject* g = uiObject(parent, name, b);
     auto* track = g->addComponent<engine::Image>();
-    track->color = game::paintColorOf({255, 255, 255, 60});
+    track->color = game::toColor({255, 255, 255, 60});
     auto* slider = g->addComponent<engine::Slider>();
     slider->setMinValue(min);
     slider->setMaxValue(max);

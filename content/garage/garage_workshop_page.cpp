@@ -14,52 +14,39 @@ namespace {
 using game::garage_ui;
 using game::tuningCore;
 
+// One slider row of a tab: the workshop slider, the names of its objects, its caption and the name
+// its value-change binding carries in the scene.
 struct sliderEntry {
-    tuningCore::sliderRef tuningCore::*slider;  // the slider field
+    game::tuningSliderIndex which;
     const char* sliderName;
-    tuningCore::labelRef tuningCore::*label;    // its value label
     const char* labelName;
-    const char* caption;                        // what the row shows
-    void (tuningCore::*handler)();              // bound to its value change
+    const char* caption;
     const char* handlerName;
-    const char* startText;                      // the label before its handler first runs
 };
 
 const sliderEntry kSuspension[] = {
-    {&tuningCore::frontTrackWidth, "frontTrackWidth", &tuningCore::frontTrackWidthText, "frontTrackWidthText", "FRONT TRACK, CM",
-     &tuningCore::setFrontTrackWidth, "setFrontTrackWidth", "0.0"},
-    {&tuningCore::rearTrackWidth, "rearTrackWidth", &tuningCore::rearTrackWidthText, "rearTrackWidthText", "REAR TRACK, CM",
-     &tuningCore::setRearTrackWidth, "setRearTrackWidth", "0.0"},
-    {&tuningCore::frontDistance, "frontDistance", &tuningCore::frontDistanceText, "frontDistanceText", "FRONT TRAVEL, CM",
-     &tuningCore::setFrontSuspensionsDistance, "setFrontSuspensionsDistance", "0"},
-    {&tuningCore::rearDistance, "rearDistance", &tuningCore::rearDistanceText, "rearDistanceText", "REAR TRAVEL, CM",
-     &tuningCore::setRearSuspensionsDistance, "setRearSuspensionsDistance", "0"},
-    {&tuningCore::frontCamberAngel, "frontCamberAngel", &tuningCore::frontCamberAngleText, "frontCamberAngleText", "FRONT CAMBER, DEG",
-     &tuningCore::setFrontCamberAngle, "setFrontCamberAngle", "0.0"},
-    {&tuningCore::rearCamberAngel, "rearCamberAngel", &tuningCore::rearCamberAngleText, "rearCamberAngleText", "REAR CAMBER, DEG",
-     &tuningCore::setRearCamberAngle, "setRearCamberAngle", "0.0"},
-    {&tuningCore::frontSpring, "frontSpring", &tuningCore::frontSpringText, "frontSpringText", "FRONT SPRING, KN/M",
-     &tuningCore::setFrontSuspensionsSpring, "setFrontSuspensionsSpring", "0"},
-    {&tuningCore::rearSpring, "rearSpring", &tuningCore::rearSpringText, "rearSpringText", "REAR SPRING, KN/M",
-     &tuningCore::setRearSuspensionsSpring, "setRearSuspensionsSpring", "0"},
-    {&tuningCore::frontDamping, "frontDamping", &tuningCore::frontDampingText, "frontDampingText", "FRONT DAMPER",
-     &tuningCore::setFrontSuspensionsDamping, "setFrontSuspensionsDamping", "0"},
-    {&tuningCore::rearDamping, "rearDamping", &tuningCore::rearDampingText, "rearDampingText", "REAR DAMPER",
-     &tuningCore::setRearSuspensionsDamping, "setRearSuspensionsDamping", "0"},
+    {game::kFrontTrackWidthSlider, "frontTrackWidth", "frontTrackWidthText", "FRONT TRACK, CM", "setFrontTrackWidth"},
+    {game::kRearTrackWidthSlider, "rearTrackWidth", "rearTrackWidthText", "REAR TRACK, CM", "setRearTrackWidth"},
+    {game::kFrontDistanceSlider, "frontDistance", "frontDistanceText", "FRONT TRAVEL, CM", "setFrontSuspensionsDistance"},
+    {game::kRearDistanceSlider, "rearDistance", "rearDistanceText", "REAR TRAVEL, CM", "setRearSuspensionsDistance"},
+    {game::kFrontCamberSlider, "frontCamberAngel", "frontCamberAngleText", "FRONT CAMBER, DEG", "setFrontCamberAngle"},
+    {game::kRearCamberSlider, "rearCamberAngel", "rearCamberAngleText", "REAR CAMBER, DEG", "setRearCamberAngle"},
+    {game::kFrontSpringSlider, "frontSpring", "frontSpringText", "FRONT SPRING, KN/M", "setFrontSuspensionsSpring"},
+    {game::kRearSpringSlider, "rearSpring", "rearSpringText", "REAR SPRING, KN/M", "setRearSuspensionsSpring"},
+    {game::kFrontDampingSlider, "frontDamping", "frontDampingText", "FRONT DAMPER", "setFrontSuspensionsDamping"},
+    {game::kRearDampingSlider, "rearDamping", "rearDampingText", "REAR DAMPER", "setRearSuspensionsDamping"},
 };
 const sliderEntry kBrakes[] = {
-    {&tuningCore::brakeTorqueSlider, "brakeTorqueSlider", &tuningCore::brakeTorqueText, "brakeTorqueText", "BRAKE TORQUE",
-     &tuningCore::setBrakeTorque, "setBrakeTorque", "0"},
+    {game::kBrakeTorqueSlider, "brakeTorqueSlider", "brakeTorqueText", "BRAKE TORQUE", "setBrakeTorque"},
 };
 const sliderEntry kSteering[] = {
-    {&tuningCore::maxSteerAngleSlider, "maxSteerAngleSlider", &tuningCore::maxSteerAngleText, "maxSteerAngleText", "STEERING ANGLE, DEG",
-     &tuningCore::setMaxSteerAngle, "setMaxSteerAngle", "0"},
-    {&tuningCore::steeringSensetivitySlider, "steeringSensetivitySlider", &tuningCore::steeringSensetivityText,
-     "steeringSensetivityText", "STEERING SENSITIVITY", &tuningCore::setSteeringSensetivity, "setSteeringSensetivity", "0.0"},
-    {&tuningCore::antiRollFrontHorizontalSlider, "antiRollFrontHorizontalSlider", &tuningCore::antiRollFrontHorizontalText,
-     "antiRollFrontHorizontalText", "FRONT ANTI-ROLL", &tuningCore::setAntiRollFrontHorizontal, "setAntiRollFrontHorizontal", "0"},
-    {&tuningCore::antiRollRearHorizontalSlider, "antiRollRearHorizontalSlider", &tuningCore::antiRollRearHorizontalText,
-     "antiRollRearHorizontalText", "REAR ANTI-ROLL", &tuningCore::setAntiRollRearHorizontal, "setAntiRollRearHorizontal", "0"},
+    {game::kMaxSteerAngleSlider, "maxSteerAngleSlider", "maxSteerAngleText", "STEERING ANGLE, DEG", "setMaxSteerAngle"},
+    {game::kSteeringSensetivitySlider, "steeringSensetivitySlider", "steeringSensetivityText", "STEERING SENSITIVITY",
+     "setSteeringSensetivity"},
+    {game::kAntiRollFrontSlider, "antiRollFrontHorizontalSlider", "antiRollFrontHorizontalText", "FRONT ANTI-ROLL",
+     "setAntiRollFrontHorizontal"},
+    {game::kAntiRollRearSlider, "antiRollRearHorizontalSlider", "antiRollRearHorizontalText", "REAR ANTI-ROLL",
+     "setAntiRollRearHorizontal"},
 };
 
 /// The workshop's area on the right of the screen.
@@ -72,13 +59,14 @@ void sliderRows(engine::GameObject& panel, tuningCore& w, const sliderEntry (&ro
     for (const sliderEntry& r : rows) {
         uiLabel(panel, std::string(r.sliderName) + "_caption", {0, y, 300, 54}, r.caption, 22, engine::TextAlignment::MiddleLeft);
         engine::Slider* s = uiSlider(panel, r.sliderName, {300, y + 12, 290, 30}, 0, 1, 0);
-        auto handler = r.handler;
+        const game::tuningSliderIndex which = r.which;
         s->onValueChanged.addPersistentListener(bindingName("tuningCore", r.handlerName),
-                                                std::function<void()>([workshop, handler] { ((*workshop).*handler)(); }));
-        w.*r.slider = s;
+                                                std::function<void()>([workshop, which] { workshop->onSliderMoved(which); }));
+        w.sliderAt(r.which) = s;
         // A slider that the first open leaves at its starting value raises no event, so its label
         // starts with the text of that value.
-        w.*r.label = uiLabel(panel, r.labelName, {600, y, 120, 54}, r.startText, 26, engine::TextAlignment::MiddleRight);
+        w.valueLabelAt(r.which) = uiLabel(panel, r.labelName, {600, y, 120, 54}, tuningCore::valueText(r.which, 0), 26,
+                                          engine::TextAlignment::MiddleRight);
         y -= 60;
     }
 }
@@ -100,7 +88,7 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
                                       {255, 255, 255, 160}, "select_car_garage_bttn_text");
     ui.select_car_garage_bttn = &select->gameObject();
     ui.select_car_garage_bttn_text = select->gameObject().find("select_car_garage_bttn_text")->getComponent<engine::Label>();
-    ui.select_car_garage_bttn_text->color = game::paintColorOf(game::kBlack);
+    ui.select_car_garage_bttn_text->color = game::toColor(game::kBlack);
 
     auto* w = page->addComponent<tuningCore>();
     engine::Ref<tuningCore> workshop(w);
@@ -183,7 +171,7 @@ void buildGaragePage(engine::GameObject& canvas, garage_ui& ui) {
                                    "buyBttnForGarageText");
     w->buyBttnForGarage = &buy->gameObject();
     w->buyBttnForGarageText = buy->gameObject().find("buyBttnForGarageText")->getComponent<engine::Label>();
-    w->buyBttnForGarageText->color = game::paintColorOf(game::kBlack);
+    w->buyBttnForGarageText->color = game::toColor(game::kBlack);
     buy->gameObject().setActive(false);
 }
 

@@ -140,28 +140,28 @@ trackLayout readTrackLayout(const nlohmann::json& doc, const std::vector<spawnPo
     // First pass: positions and directions of every anchor, and the ids.
     std::vector<std::vector<anchorPoint>> anchors;
     std::map<std::string, Vector3> ids;
-    for (const auto& r : doc.value("roads", nlohmann::json::array())) {
+    for (const auto& roadDoc : doc.value("roads", nlohmann::json::array())) {
         std::vector<anchorPoint> list;
-        for (const auto& a : r.at("anchors")) {
-            anchorPoint p;
-            if (a.contains("spawn")) {
-                const spawnPose& s = findSpawn(spawns, a["spawn"].get<std::string>());
-                p.position = s.position - lift;
-                p.fixed = true;
-                p.direction = (s.rotation * Vector3{0, 0, 1}).normalized();
-                if (a.value("reverse", false)) p.direction = -p.direction;
-                ids[a["spawn"].get<std::string>()] = p.position;
-            } else if (a.contains("at")) {
-                p.at = a["at"].get<std::string>();
+        for (const auto& anchorDoc : roadDoc.at("anchors")) {
+            anchorPoint point;
+            if (anchorDoc.contains("spawn")) {
+                const spawnPose& spawn = findSpawn(spawns, anchorDoc["spawn"].get<std::string>());
+                point.position = spawn.position - lift;
+                point.fixed = true;
+                point.direction = (spawn.rotation * Vector3{0, 0, 1}).normalized();
+                if (anchorDoc.value("reverse", false)) point.direction = -point.direction;
+                ids[anchorDoc["spawn"].get<std::string>()] = point.position;
+            } else if (anchorDoc.contains("at")) {
+                point.at = anchorDoc["at"].get<std::string>();
             } else {
-                p.position = vec3(a.at("p"));
+                point.position = vec3(anchorDoc.at("p"));
             }
-            if (a.contains("yaw")) { p.hasYaw = true; p.yawDeg = a["yaw"].get<float>(); }
-            p.level = a.value("level", false);
-            if (a.contains("id")) ids[a["id"].get<std::string>()] = p.position;
-            list.push_back(p);
+            if (anchorDoc.contains("yaw")) { point.hasYaw = true; point.yawDeg = anchorDoc["yaw"].get<float>(); }
+            point.level = anchorDoc.value("level", false);
+            if (anchorDoc.contains("id")) ids[anchorDoc["id"].get<std::string>()] = point.position;
+            list.push_back(point);
         }
-        if (list.size() < 2) fail("road \"" + r.value("name", std::string()) + "\" needs two anchors");
+        if (list.size() < 2) fail("road \"" + roadDoc.value("name", std::string()) + "\" needs two anchors");
         anchors.push_back(std::move(list));
     }
     for (auto& list : anchors)
@@ -175,12 +175,12 @@ trackLayout readTrackLayout(const nlohmann::json& doc, const std::vector<spawnPo
 
     // Second pass: sample the curves and read the pins.
     std::size_t k = 0;
-    for (const auto& r : doc.value("roads", nlohmann::json::array())) {
+    for (const auto& roadDoc : doc.value("roads", nlohmann::json::array())) {
         roadLine road;
-        road.name = r.value("name", "road" + std::to_string(k));
-        road.width = r.value("width", 12.0f);
+        road.name = roadDoc.value("name", "road" + std::to_string(k));
+        road.width = roadDoc.value("width", 12.0f);
         sampleRoad(road, anchors[k]);
-        readPins(road, r.at("anchors"));
+        readPins(road, roadDoc.at("anchors"));
         out.roads.push_back(std::move(road));
         ++k;
     }
@@ -189,56 +189,56 @@ trackLayout readTrackLayout(const nlohmann::json& doc, const std::vector<spawnPo
     for (std::size_t i = 0; i < out.roads.size(); ++i) {
         const auto& list = anchors[i];
         for (int end = 0; end < 2; ++end) {
-            const anchorPoint& a = end == 0 ? list.front() : list.back();
-            if (a.at.empty()) continue;
-            roadJoin j;
-            for (std::size_t r = 0; r < out.roads.size() && j.road < 0; ++r) {
-                if (r == i) continue;
-                const auto& other = doc["roads"][r]["anchors"];
-                for (std::size_t q = 0; q < other.size(); ++q) {
-                    bool named = (other[q].contains("id") && other[q]["id"] == a.at) ||
-                                 (other[q].contains("spawn") && other[q]["spawn"] == a.at);
-                    if (named) { j.road = static_cast<int>(r); j.sample = out.roads[r].anchorSamples[q]; break; }
+            const anchorPoint& endAnchor = end == 0 ? list.front() : list.back();
+            if (endAnchor.at.empty()) continue;
+            roadJoin join;
+            for (std::size_t otherRoad = 0; otherRoad < out.roads.size() && join.road < 0; ++otherRoad) {
+                if (otherRoad == i) continue;
+                const auto& other = doc["roads"][otherRoad]["anchors"];
+                for (std::size_t anchor = 0; anchor < other.size(); ++anchor) {
+                    bool named = (other[anchor].contains("id") && other[anchor]["id"] == endAnchor.at) ||
+                                 (other[anchor].contains("spawn") && other[anchor]["spawn"] == endAnchor.at);
+                    if (named) { join.road = static_cast<int>(otherRoad); join.sample = out.roads[otherRoad].anchorSamples[anchor]; break; }
                 }
             }
-            if (j.road < 0) fail("anchor id \"" + a.at + "\" is not on another road");
-            (end == 0 ? out.roads[i].startJoin : out.roads[i].endJoin) = j;
+            if (join.road < 0) fail("anchor id \"" + endAnchor.at + "\" is not on another road");
+            (end == 0 ? out.roads[i].startJoin : out.roads[i].endJoin) = join;
         }
     }
 
     // No segment may be numbered twice.
     std::map<int, std::string> seen;
     for (const auto& road : out.roads)
-        for (const auto& s : road.segments) {
-            auto [it, fresh] = seen.emplace(s.index, road.name);
-            if (!fresh) fail("segment " + std::to_string(s.index) + " is numbered twice");
+        for (const auto& segment : road.segments) {
+            auto [it, fresh] = seen.emplace(segment.index, road.name);
+            if (!fresh) fail("segment " + std::to_string(segment.index) + " is numbered twice");
         }
 
-    for (const auto& p : doc.value("pads", nlohmann::json::array())) {
+    for (const auto& padDoc : doc.value("pads", nlohmann::json::array())) {
         padArea pad;
-        if (p.contains("around")) {
-            const spawnPose& s = findSpawn(spawns, p["around"].get<std::string>());
-            pad.centre = s.position - lift;
-            if (p.contains("shift")) {
-                pad.centre.x += p["shift"].at(0).get<float>();
-                pad.centre.z += p["shift"].at(1).get<float>();
+        if (padDoc.contains("around")) {
+            const spawnPose& spawn = findSpawn(spawns, padDoc["around"].get<std::string>());
+            pad.centre = spawn.position - lift;
+            if (padDoc.contains("shift")) {
+                pad.centre.x += padDoc["shift"].at(0).get<float>();
+                pad.centre.z += padDoc["shift"].at(1).get<float>();
             }
         } else {
-            pad.centre = vec3(p.at("centre"));
+            pad.centre = vec3(padDoc.at("centre"));
         }
-        pad.halfWidth = p.at("size").at(0).get<float>() / 2;
-        pad.halfLength = p.at("size").at(1).get<float>() / 2;
-        pad.yawDeg = p.value("yaw", 0.0f);
+        pad.halfWidth = padDoc.at("size").at(0).get<float>() / 2;
+        pad.halfLength = padDoc.at("size").at(1).get<float>() / 2;
+        pad.yawDeg = padDoc.value("yaw", 0.0f);
         out.pads.push_back(pad);
     }
     if (doc.contains("ground")) {
-        const auto& g = doc["ground"];
-        out.ground.cell = g.value("cell", out.ground.cell);
-        out.ground.shoulder = g.value("shoulder", out.ground.shoulder);
-        out.ground.reach = g.value("reach", out.ground.reach);
+        const auto& groundDoc = doc["ground"];
+        out.ground.cell = groundDoc.value("cell", out.ground.cell);
+        out.ground.shoulder = groundDoc.value("shoulder", out.ground.shoulder);
+        out.ground.reach = groundDoc.value("reach", out.ground.reach);
     }
-    for (const auto& s : doc.value("scenery", nlohmann::json::array()))
-        out.scenery.push_back({s.at("kind").get<std::string>(), s.value("count", 0), s.value("seed", 1u)});
+    for (const auto& sceneryDoc : doc.value("scenery", nlohmann::json::array()))
+        out.scenery.push_back({sceneryDoc.at("kind").get<std::string>(), sceneryDoc.value("count", 0), sceneryDoc.value("seed", 1u)});
     return out;
 }
 

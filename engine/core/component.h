@@ -1,3 +1,5 @@
+// Components, the behaviours attached to game objects: the callbacks the engine runs through the
+// guard, and which per-frame ones a component uses, so the frame skips those it leaves alone.
 #pragma once
 #include <coroutine>
 #include <cstdint>

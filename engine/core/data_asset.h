@@ -1,3 +1,5 @@
+// Data assets: the shared records (presets, factory records) that the resource store owns for the
+// whole run and hands out as plain pointers.
 #pragma once
 #include <string>
 

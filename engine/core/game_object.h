@@ -1,3 +1,5 @@
+// Game objects, the nodes of a scene tree: each owns its transform, components and children, and
+// its active flag decides which of them get callbacks.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,5 @@
+// The guard that every callback and interface handler runs through: an exception ends only that
+// call and becomes one line of the developer log, so one failing handler never stops the frame.
 #pragma once
 #include <exception>
 #include <string>

@@ -1,3 +1,5 @@
+// The developer log: one line per event with the game time in front, written to standard error
+// or a file, and kept in memory so that tests can read it back.
 #pragma once
 #include <cstdio>
 #include <string>

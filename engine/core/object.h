@@ -1,3 +1,5 @@
+// The base of game objects and components, and Ref<T>, the weak reference to one: it reads as
+// gone once its target is destroyed, and using a gone reference throws.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+// The resource store: templates that build fresh object trees and shared data assets, found by
+// path or by folder, so the game loads cars, paints and panels by name.
 #pragma once
 #include <algorithm>
 #include <functional>

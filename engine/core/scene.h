@@ -1,3 +1,5 @@
+// Scenes: a named tree of root objects with a build index, the per-scene services of other
+// modules (the physics world), and the build list's entries that fill a fresh scene.
 #pragma once
 #include <functional>
 #include <map>

@@ -1,3 +1,5 @@
+// Game time as components read it: frame and fixed-step lengths, the scaled and unscaled clocks
+// and the time scale that pauses the game.
 #pragma once
 
 namespace engine {

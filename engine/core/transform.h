@@ -1,3 +1,5 @@
+// Transforms: where a game object stands relative to its parent (position, rotation, scale), and
+// its pose in the world through the chain of parents.
 #pragma once
 #include "engine/core/math.h"
 

@@ -37,105 +37,105 @@ const carPaintCore* paintFor(const std::string& name, const carPaintCore* inHand
 }
 
 void paintFirstMaterial(engine::GameObject& wheel, const carPaintCore& paint) {
-    auto* r = wheel.getComponent<engine::MeshRenderer>();
-    if (!r) throw std::runtime_error(wheel.name + " has no renderer");
-    const auto& mats = r->materials();
-    if (mats.empty() || !mats.front()) throw std::runtime_error(wheel.name + " has no rim material");
-    paintMaterial(*mats.front(), paint);
+    auto* renderer = wheel.getComponent<engine::MeshRenderer>();
+    if (!renderer) throw std::runtime_error(wheel.name + " has no renderer");
+    const auto& materials = renderer->materials();
+    if (materials.empty() || !materials.front()) throw std::runtime_error(wheel.name + " has no rim material");
+    paintMaterial(*materials.front(), paint);
 }
 
 }  // namespace
 
 void generalCarSettings::applySavedSettings() {
-    core& G = *[] {
-        core* g = core::Instance();
-        if (!g) throw std::runtime_error("the applier needs the game state");
-        return g;
+    core& state = *[] {
+        core* found = core::Instance();
+        if (!found) throw std::runtime_error("the applier needs the game state");
+        return found;
     }();
-    car_specs* s = car_specs::Instance();
-    if (!s) throw std::runtime_error("the applier found no car in the scene");
-    car_specs& S = *s;
+    car_specs* carInScene = car_specs::Instance();
+    if (!carInScene) throw std::runtime_error("the applier found no car in the scene");
+    car_specs& car = *carInScene;
 
     // 1. The fifteen tuning values, under this record's car key.
-    frontTrackWidth = G.frontTrackWidth_Data.at(carName);
-    rearTrackWidth = G.rearTrackWidth_Data.at(carName);
-    frontSuspensionsDistance = G.frontSuspensionsDistance_Data.at(carName);
-    rearSuspensionsDistance = G.rearSuspensionsDistance_Data.at(carName);
-    frontCamberAngle = G.frontCamberAngle_Data.at(carName);
-    rearCamberAngle = G.rearCamberAngle_Data.at(carName);
-    frontSpring = G.frontSuspensionsSpring_Data.at(carName);
-    rearSpring = G.rearSuspensionsSpring_Data.at(carName);
-    frontDamping = G.frontSuspensionsDamping_Data.at(carName);
-    rearDamping = G.rearSuspensionsDamping_Data.at(carName);
-    maxSteerAngle = G.maxSteerAngle_Data.at(carName);
-    steeringSensetivity = G.steeringSensetivity_Data.at(carName);
-    antiRollFrontHorizontal = G.antiRollFrontHorizontal_Data.at(carName);
-    antiRollRearHorizontal = G.antiRollRearHorizontal_Data.at(carName);
-    maxBrakeTorque = G.brakeTorque_Data.at(carName);
+    frontTrackWidth = state.frontTrackWidth_Data.at(carName);
+    rearTrackWidth = state.rearTrackWidth_Data.at(carName);
+    frontSuspensionsDistance = state.frontSuspensionsDistance_Data.at(carName);
+    rearSuspensionsDistance = state.rearSuspensionsDistance_Data.at(carName);
+    frontCamberAngle = state.frontCamberAngle_Data.at(carName);
+    rearCamberAngle = state.rearCamberAngle_Data.at(carName);
+    frontSpring = state.frontSuspensionsSpring_Data.at(carName);
+    rearSpring = state.rearSuspensionsSpring_Data.at(carName);
+    frontDamping = state.frontSuspensionsDamping_Data.at(carName);
+    rearDamping = state.rearSuspensionsDamping_Data.at(carName);
+    maxSteerAngle = state.maxSteerAngle_Data.at(carName);
+    steeringSensetivity = state.steeringSensetivity_Data.at(carName);
+    antiRollFrontHorizontal = state.antiRollFrontHorizontal_Data.at(carName);
+    antiRollRearHorizontal = state.antiRollRearHorizontal_Data.at(carName);
+    maxBrakeTorque = state.brakeTorque_Data.at(carName);
 
-    engine::VehicleController& C = *S.thisZyl;
-    engine::WheelCollider& fl = *C.frontLeftWheel.wheelCollider;
-    engine::WheelCollider& fr = *C.frontRightWheel.wheelCollider;
-    engine::WheelCollider& rl = *C.rearLeftWheel.wheelCollider;
-    engine::WheelCollider& rr = *C.rearRightWheel.wheelCollider;
+    engine::VehicleController& controller = *car.thisZyl;
+    engine::WheelCollider& fl = *controller.frontLeftWheel.wheelCollider;
+    engine::WheelCollider& fr = *controller.frontRightWheel.wheelCollider;
+    engine::WheelCollider& rl = *controller.rearLeftWheel.wheelCollider;
+    engine::WheelCollider& rr = *controller.rearRightWheel.wheelCollider;
 
     // 2. Track width: only the size of x counts, the left wheel goes to -x.
-    const engine::Vector3 f = frontTrackWidth, r = rearTrackWidth;
-    fl.transform().localPosition = {-std::abs(f.x), f.y, f.z};
-    fr.transform().localPosition = {std::abs(f.x), f.y, f.z};
-    rl.transform().localPosition = {-std::abs(r.x), r.y, r.z};
-    rr.transform().localPosition = {std::abs(r.x), r.y, r.z};
+    const engine::Vector3 front = frontTrackWidth, rear = rearTrackWidth;
+    fl.transform().localPosition = {-std::abs(front.x), front.y, front.z};
+    fr.transform().localPosition = {std::abs(front.x), front.y, front.z};
+    rl.transform().localPosition = {-std::abs(rear.x), rear.y, rear.z};
+    rr.transform().localPosition = {std::abs(rear.x), rear.y, rear.z};
 
     // 3. Suspension travel.
     fl.suspensionDistance = fr.suspensionDistance = frontSuspensionsDistance;
     rl.suspensionDistance = rr.suspensionDistance = rearSuspensionsDistance;
 
     // 4. Camber.
-    C.frontLeftWheel.camber = C.frontRightWheel.camber = frontCamberAngle;
-    C.rearLeftWheel.camber = C.rearRightWheel.camber = rearCamberAngle;
+    controller.frontLeftWheel.camber = controller.frontRightWheel.camber = frontCamberAngle;
+    controller.rearLeftWheel.camber = controller.rearRightWheel.camber = rearCamberAngle;
 
     // 5. Springs; each axle keeps its left wheel's target position.
-    const float tf = fl.suspensionSpring.targetPosition, tr = rl.suspensionSpring.targetPosition;
-    fl.suspensionSpring = fr.suspensionSpring = {frontSpring, frontDamping, tf};
-    rl.suspensionSpring = rr.suspensionSpring = {rearSpring, rearDamping, tr};
+    const float frontTarget = fl.suspensionSpring.targetPosition, rearTarget = rl.suspensionSpring.targetPosition;
+    fl.suspensionSpring = fr.suspensionSpring = {frontSpring, frontDamping, frontTarget};
+    rl.suspensionSpring = rr.suspensionSpring = {rearSpring, rearDamping, rearTarget};
 
     // 6. Controller.
-    C.brakeTorque = maxBrakeTorque;
-    C.maxSteerAngle = maxSteerAngle;
-    C.steeringSensitivity = steeringSensetivity;
-    C.antiRollFront = antiRollFrontHorizontal;
-    C.antiRollRear = antiRollRearHorizontal;
+    controller.brakeTorque = maxBrakeTorque;
+    controller.maxSteerAngle = maxSteerAngle;
+    controller.steeringSensitivity = steeringSensetivity;
+    controller.antiRollFront = antiRollFrontHorizontal;
+    controller.antiRollRear = antiRollRearHorizontal;
 
     // 7. The car settles again on its changed wheels.
-    C.setAtRest(false);
+    controller.setAtRest(false);
 
     // 8, 9. Body paint, under the car's own key.
-    S.currentBodyColor = paintFor(G.carColors_Data.at(S.car_specs_name), S.currentBodyColor);
-    if (!S.currentBodyColor) throw std::runtime_error(S.car_specs_name + " has no body paint");
-    const auto& bodyMaterials = S.bodyColor->materials();
-    if (S.colorNumber < 0 || static_cast<std::size_t>(S.colorNumber) >= bodyMaterials.size() || !bodyMaterials[S.colorNumber])
-        throw std::runtime_error(S.car_specs_name + " has no paint material at index " + std::to_string(S.colorNumber));
-    paintMaterial(*bodyMaterials[S.colorNumber], *S.currentBodyColor);
+    car.currentBodyColor = paintFor(state.carColors_Data.at(car.car_specs_name), car.currentBodyColor);
+    if (!car.currentBodyColor) throw std::runtime_error(car.car_specs_name + " has no body paint");
+    const auto& bodyMaterials = car.bodyColor->materials();
+    if (car.colorNumber < 0 || static_cast<std::size_t>(car.colorNumber) >= bodyMaterials.size() || !bodyMaterials[car.colorNumber])
+        throw std::runtime_error(car.car_specs_name + " has no paint material at index " + std::to_string(car.colorNumber));
+    paintMaterial(*bodyMaterials[car.colorNumber], *car.currentBodyColor);
 
     // 10. Wheel set.
-    const std::string wheelPath = wheelPresetPath(G.wheelsOnCars_Data.at(S.car_specs_name));
+    const std::string wheelPath = wheelPresetPath(state.wheelsOnCars_Data.at(car.car_specs_name));
     currentWheels = store().load<wheelSetup>(wheelPath);
     if (!currentWheels) throw std::runtime_error("no wheel preset at " + wheelPath);
 
     // 11. Rim paint.
-    currentWheelsColor = paintFor(G.wheelsColorOnCars_Data.at(S.car_specs_name), currentWheelsColor);
+    currentWheelsColor = paintFor(state.wheelsColorOnCars_Data.at(car.car_specs_name), currentWheelsColor);
 
     // 12. Wheel models first, then their rim paint, each in the order FL, FR, RL, RR.
     engine::Mesh* model = store().load<engine::Mesh>(currentWheels->wheelMesh);
     if (!model) throw std::runtime_error("no wheel model " + currentWheels->wheelMesh);
-    engine::GameObject* wheels[] = {S.fl_obj.require(), S.fr_obj.require(), S.rl_obj.require(), S.rr_obj.require()};
-    for (engine::GameObject* w : wheels) {
-        auto* filter = w->getComponent<engine::MeshFilter>();
-        if (!filter) throw std::runtime_error(w->name + " has no mesh filter");
+    engine::GameObject* wheels[] = {car.fl_obj.require(), car.fr_obj.require(), car.rl_obj.require(), car.rr_obj.require()};
+    for (engine::GameObject* wheel : wheels) {
+        auto* filter = wheel->getComponent<engine::MeshFilter>();
+        if (!filter) throw std::runtime_error(wheel->name + " has no mesh filter");
         filter->setStoreMesh(model);
     }
-    if (!currentWheelsColor) throw std::runtime_error(S.car_specs_name + " has no rim paint");
-    for (engine::GameObject* w : wheels) paintFirstMaterial(*w, *currentWheelsColor);
+    if (!currentWheelsColor) throw std::runtime_error(car.car_specs_name + " has no rim paint");
+    for (engine::GameObject* wheel : wheels) paintFirstMaterial(*wheel, *currentWheelsColor);
 }
 
 }  // namespace game

@@ -7,15 +7,9 @@
 #include <string_view>
 
 #include "engine/core/data_asset.h"
-#include "engine/core/math.h"
+#include "game/common/color32.h"
 
 namespace game {
-
-/// A colour of four 8-bit channels red, green, blue, alpha (0..255).
-struct color32 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 255;  ///< channels
-    constexpr bool operator==(const color32&) const = default;
-};
 
 /// Name of the paint shader's colour property, set first.
 inline constexpr std::string_view kPaintColorProperty = "Color_C2BC5332";
@@ -35,10 +29,5 @@ struct carPaintCore : engine::DataAsset {
     float smoothness = 0;      ///< paint shader's smoothness property
     std::int32_t price = 500;  ///< price of applying it to the body or the rims, credits
 };
-
-/// The colour property's value: each 8-bit channel divided by 255.
-constexpr engine::Color paintColorOf(const color32& c) {
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
 
 }  // namespace game

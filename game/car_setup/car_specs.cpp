@@ -30,9 +30,9 @@ void car_specs::awake() {
     (void)registered;
     instance = this;
     thisZyl = gameObject().getComponent<engine::VehicleController>();
-    core* g = core::Instance();
-    if (!g) throw std::runtime_error("a car woke without a game state");
-    g->visible_car = car_specs_name;
+    core* state = core::Instance();
+    if (!state) throw std::runtime_error("a car woke without a game state");
+    state->visible_car = car_specs_name;
 
     engine::VehicleController& controller = *thisZyl;
     controller.setEnabled(true);

@@ -107,20 +107,20 @@ std::vector<std::shared_ptr<carDefaultParameters>> buildFactoryRecords(const nlo
         const nlohmann::json& bases = tuning.at("bases");
 
         std::set<std::string> seen;
-        for (const nlohmann::json& b : bases) {
-            const std::string base = b.at("base").get<std::string>();
+        for (const nlohmann::json& baseTuning : bases) {
+            const std::string base = baseTuning.at("base").get<std::string>();
             if (!seen.insert(base).second) throw std::runtime_error("factory tuning names the car " + base + " twice");
             if (!findCatalogueEntry(base)) throw std::runtime_error("factory tuning for a car not in the catalogue: " + base);
         }
 
         std::vector<std::shared_ptr<carDefaultParameters>> records;
         for (const catalogueBase& car : carCatalogue()) {
-            const nlohmann::json& b = baseData(bases, car.key);
+            const nlohmann::json& baseTuning = baseData(bases, car.key);
             for (const std::string& key : keysOfBase(car.key)) {
-                const carVariant v = *parseCarKey(key);
+                const carVariant variant = *parseCarKey(key);
                 const stageRule stock;
-                const stageRule& r = v.stage == 0 ? stock : (v.mode == kDriftMode ? drift : racing)[v.stage - 1];
-                records.push_back(buildRecord(key, v, b, r, store));
+                const stageRule& rule = variant.stage == 0 ? stock : (variant.mode == kDriftMode ? drift : racing)[variant.stage - 1];
+                records.push_back(buildRecord(key, variant, baseTuning, rule, store));
             }
         }
         return records;

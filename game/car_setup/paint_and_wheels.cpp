@@ -20,21 +20,21 @@ namespace game {
 
 namespace {
 
-car_specs& carS() { return required(car_specs::Instance(), "the scene holds no car"); }
-generalCarSettings& carR() {
-    if (!carS().GeneralCarSettings) throw std::runtime_error("the car has no current record");
-    return *carS().GeneralCarSettings;
+car_specs& previewedCar() { return required(car_specs::Instance(), "the scene holds no car"); }
+generalCarSettings& currentRecord() {
+    if (!previewedCar().GeneralCarSettings) throw std::runtime_error("the car has no current record");
+    return *previewedCar().GeneralCarSettings;
 }
 tuningCore& workshop() {
-    tuningCore* w = tuningCore::Instance();
-    if (!w) throw std::runtime_error("no tuning workshop");
-    return *w;
+    tuningCore* found = tuningCore::Instance();
+    if (!found) throw std::runtime_error("no tuning workshop");
+    return *found;
 }
-void paintRims(car_specs& S, const carPaintCore& paint) {
-    for (auto* wheel : {&S.fl_obj, &S.fr_obj, &S.rl_obj, &S.rr_obj}) {
-        auto* r = (*wheel)->getComponent<engine::MeshRenderer>();
-        if (!r) throw std::runtime_error("a wheel object has no renderer");
-        paintMaterial(*r->material(), paint);
+void paintRims(car_specs& car, const carPaintCore& paint) {
+    for (auto* wheel : {&car.fl_obj, &car.fr_obj, &car.rl_obj, &car.rr_obj}) {
+        auto* renderer = (*wheel)->getComponent<engine::MeshRenderer>();
+        if (!renderer) throw std::runtime_error("a wheel object has no renderer");
+        paintMaterial(*renderer->material(), paint);
     }
 }
 void refreshWallet() {
@@ -50,67 +50,67 @@ constexpr color32 kSubTabOtherText{219, 219, 219, 255};
 }  // namespace
 
 void setNewColorBttn::setNewMaterial() {
-    tuningCore& W = workshop();
+    tuningCore& tuning = workshop();
     if (!newColorSettings) throw std::runtime_error("a swatch without paint");
-    car_specs& S = carS();
-    if (W.objToBuy == "body") {
-        S.currentBodyColor = newColorSettings;
-        auto& materials = S.bodyColor->materials();
-        paintMaterial(*materials.at(static_cast<std::size_t>(S.colorNumber)), *newColorSettings);
-    } else if (W.objToBuy == "rims") {
-        carR().currentWheelsColor = newColorSettings;
-        paintRims(S, *newColorSettings);
+    car_specs& car = previewedCar();
+    if (tuning.objToBuy == "body") {
+        car.currentBodyColor = newColorSettings;
+        auto& materials = car.bodyColor->materials();
+        paintMaterial(*materials.at(static_cast<std::size_t>(car.colorNumber)), *newColorSettings);
+    } else if (tuning.objToBuy == "rims") {
+        currentRecord().currentWheelsColor = newColorSettings;
+        paintRims(car, *newColorSettings);
     }
-    W.checkColorOnSet();
+    tuning.checkColorOnSet();
 }
 
 void fitOnNewWheels::fitWheels() {
     if (!wheelType) throw std::runtime_error("a wheel choice without wheels");
-    generalCarSettings& R = carR();
-    if (R.currentWheels == wheelType) return;
-    car_specs& S = carS();
+    generalCarSettings& record = currentRecord();
+    if (record.currentWheels == wheelType) return;
+    car_specs& car = previewedCar();
     // The rim models live in the resource store under the preset's mesh name, as the applier
     // and the car templates find them.
     engine::Mesh* model = engine::Engine::current().resources().load<engine::Mesh>(wheelType->wheelMesh);
     if (!model) throw std::runtime_error("no wheel model " + wheelType->wheelMesh);
     if (!wheelType->wheelColor) throw std::runtime_error(wheelType->wheelName + " has no rim paint");
-    for (auto* wheel : {&S.fl_obj, &S.fr_obj, &S.rl_obj, &S.rr_obj}) {
+    for (auto* wheel : {&car.fl_obj, &car.fr_obj, &car.rl_obj, &car.rr_obj}) {
         auto* filter = (*wheel)->getComponent<engine::MeshFilter>();
         if (!filter) throw std::runtime_error("a wheel object has no mesh filter");
         filter->setStoreMesh(model);
     }
-    paintRims(S, *wheelType->wheelColor);
-    R.currentWheels = wheelType;  // the rim paint shown is the set's own; the record's stays
+    paintRims(car, *wheelType->wheelColor);
+    record.currentWheels = wheelType;  // the rim paint shown is the set's own; the record's stays
     workshop().checkWheelsOnSet();
 }
 
 void tuningCore::bodyPaintBttn_SetActive() {
     objToBuy = "body";
-    partOfImage(bodyPaintBttn).color = paintColorOf(kSubTabChosen);
-    bodyPaintBttnText->color = paintColorOf({0, 0, 0, 255});
-    partOfImage(rimsPaintBttn).color = paintColorOf(kSubTabOther);
-    rimsPaintBttnText->color = paintColorOf(kSubTabOtherText);
+    partOfImage(bodyPaintBttn).color = toColor(kSubTabChosen);
+    bodyPaintBttnText->color = toColor({0, 0, 0, 255});
+    partOfImage(rimsPaintBttn).color = toColor(kSubTabOther);
+    rimsPaintBttnText->color = toColor(kSubTabOtherText);
 }
 
 void tuningCore::rimsPaintBttn_SetActive() {
     objToBuy = "rims";
-    partOfImage(rimsPaintBttn).color = paintColorOf(kSubTabChosen);
-    rimsPaintBttnText->color = paintColorOf({0, 0, 0, 255});
-    partOfImage(bodyPaintBttn).color = paintColorOf(kSubTabOther);
-    bodyPaintBttnText->color = paintColorOf(kSubTabOtherText);
+    partOfImage(rimsPaintBttn).color = toColor(kSubTabChosen);
+    rimsPaintBttnText->color = toColor({0, 0, 0, 255});
+    partOfImage(bodyPaintBttn).color = toColor(kSubTabOther);
+    bodyPaintBttnText->color = toColor(kSubTabOtherText);
 }
 
 void tuningCore::checkColorOnSet() {
-    core& G = *core::Instance();
-    car_specs& S = carS();
-    const std::string& key = S.car_specs_name;
-    const carPaintCore* body = S.currentBodyColor;
-    const carPaintCore* rims = carR().currentWheelsColor;
+    core& state = *core::Instance();
+    car_specs& car = previewedCar();
+    const std::string& key = car.car_specs_name;
+    const carPaintCore* body = car.currentBodyColor;
+    const carPaintCore* rims = currentRecord().currentWheelsColor;
     // Each test looks its table up first, so a car without an entry fails here whatever the tab.
-    if (G.carColors_Data.at(key) != (body ? body->colorName : std::string()) && objToBuy == "body" && body) {
+    if (state.carColors_Data.at(key) != (body ? body->colorName : std::string()) && objToBuy == "body" && body) {
         buyBttnForGarage->setActive(true);
         buyBttnForGarageText->text = "PAINT FOR " + plainCreditsText(body->price);
-    } else if (G.wheelsColorOnCars_Data.at(key) != (rims ? rims->colorName : std::string()) && objToBuy == "rims" && rims) {
+    } else if (state.wheelsColorOnCars_Data.at(key) != (rims ? rims->colorName : std::string()) && objToBuy == "rims" && rims) {
         buyBttnForGarage->setActive(true);
         buyBttnForGarageText->text = "PAINT FOR " + plainCreditsText(rims->price);
     } else {
@@ -119,9 +119,9 @@ void tuningCore::checkColorOnSet() {
 }
 
 void tuningCore::checkWheelsOnSet() {
-    core& G = *core::Instance();
-    const wheelSetup* wheels = carR().currentWheels;
-    if (wheels && G.wheelsOnCars_Data.at(carS().car_specs_name) != wheels->wheelName) {
+    core& state = *core::Instance();
+    const wheelSetup* wheels = currentRecord().currentWheels;
+    if (wheels && state.wheelsOnCars_Data.at(previewedCar().car_specs_name) != wheels->wheelName) {
         buyBttnForGarage->setActive(true);
         buyBttnForGarageText->text = "BUY FOR " + plainCreditsText(wheels->price);
     } else {
@@ -130,27 +130,27 @@ void tuningCore::checkWheelsOnSet() {
 }
 
 void tuningCore::buyNewItem() {
-    core& G = *core::Instance();
-    car_specs& S = carS();
-    generalCarSettings& R = carR();
-    const std::string key = S.car_specs_name;
-    if (objToBuy == "body" && S.currentBodyColor && G.wallet >= S.currentBodyColor->price) {
-        G.carColors_Data.set(key, S.currentBodyColor->colorName);
-        G.wallet -= S.currentBodyColor->price;
-        G.saveCarsSettingsAndWallet();
+    core& state = *core::Instance();
+    car_specs& car = previewedCar();
+    generalCarSettings& record = currentRecord();
+    const std::string key = car.car_specs_name;
+    if (objToBuy == "body" && car.currentBodyColor && state.wallet >= car.currentBodyColor->price) {
+        state.carColors_Data.set(key, car.currentBodyColor->colorName);
+        state.wallet -= car.currentBodyColor->price;
+        state.saveCarsSettingsAndWallet();
         refreshWallet();
         checkColorOnSet();
-    } else if (objToBuy == "rims" && R.currentWheelsColor && G.wallet >= R.currentWheelsColor->price) {
-        G.wheelsColorOnCars_Data.set(key, R.currentWheelsColor->colorName);
-        G.wallet -= R.currentWheelsColor->price;
-        G.saveCarsSettingsAndWallet();
+    } else if (objToBuy == "rims" && record.currentWheelsColor && state.wallet >= record.currentWheelsColor->price) {
+        state.wheelsColorOnCars_Data.set(key, record.currentWheelsColor->colorName);
+        state.wallet -= record.currentWheelsColor->price;
+        state.saveCarsSettingsAndWallet();
         refreshWallet();
         checkColorOnSet();
-    } else if (objToBuy == "wheels" && R.currentWheels && G.wallet >= R.currentWheels->price) {
-        G.wallet -= R.currentWheels->price;
-        G.wheelsOnCars_Data.set(key, R.currentWheels->wheelName);
-        if (R.currentWheels->wheelColor) G.wheelsColorOnCars_Data.set(key, R.currentWheels->wheelColor->colorName);
-        G.saveCarsSettingsAndWallet();
+    } else if (objToBuy == "wheels" && record.currentWheels && state.wallet >= record.currentWheels->price) {
+        state.wallet -= record.currentWheels->price;
+        state.wheelsOnCars_Data.set(key, record.currentWheels->wheelName);
+        if (record.currentWheels->wheelColor) state.wheelsColorOnCars_Data.set(key, record.currentWheels->wheelColor->colorName);
+        state.saveCarsSettingsAndWallet();
         refreshWallet();
         checkWheelsOnSet();
     }

@@ -5,7 +5,7 @@
 namespace game {
 
 void paintMaterial(engine::Material& material, const carPaintCore& paint) {
-    material.setColor(std::string(kPaintColorProperty), paintColorOf(paint.targetColor));
+    material.setColor(std::string(kPaintColorProperty), toColor(paint.targetColor));
     material.setFloat(std::string(kPaintPowerProperty), paint.power);
     material.setFloat(std::string(kPaintMultiplyProperty), paint.multiply);
     material.setFloat(std::string(kPaintSmoothnessProperty), paint.smoothness);

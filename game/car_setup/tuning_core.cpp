@@ -28,10 +28,6 @@ tuningCore* tuningCore::Instance() {
 
 void tuningCore::applyRanges(int stage) {
     const auto& ranges = tuningRangesOf(stage);
-    const std::array<const sliderRef*, kTuningSliderCount> sliders = {
-        &frontTrackWidth, &rearTrackWidth, &frontDistance, &rearDistance, &frontCamberAngel, &rearCamberAngel,
-        &frontSpring, &rearSpring, &frontDamping, &rearDamping, &brakeTorqueSlider, &maxSteerAngleSlider,
-        &steeringSensetivitySlider, &antiRollFrontHorizontalSlider, &antiRollRearHorizontalSlider};
     // A value the new range clamps raises value-changed events; the handlers ignore them while the
     // flag is set, so a range change never reaches the live car or a record.
     isSettingRanges = true;
@@ -39,9 +35,10 @@ void tuningCore::applyRanges(int stage) {
         bool& flag;
         ~clearFlag() { flag = false; }
     } guard{isSettingRanges};
-    for (std::size_t i = 0; i < sliders.size(); ++i) {
-        (*sliders[i])->setMinValue(ranges[i].min);
-        (*sliders[i])->setMaxValue(ranges[i].max);
+    for (int i = 0; i < kTuningSliderCount; ++i) {
+        const sliderRef& slider = sliderAt(static_cast<tuningSliderIndex>(i));
+        slider->setMinValue(ranges[static_cast<std::size_t>(i)].min);
+        slider->setMaxValue(ranges[static_cast<std::size_t>(i)].max);
     }
 }
 
@@ -50,32 +47,133 @@ void tuningCore::setMinAndMaxForStage_1() { applyRanges(1); }
 void tuningCore::setMinAndMaxForStage_2() { applyRanges(2); }
 void tuningCore::setMinAndMaxForStage_3() { applyRanges(3); }
 
-}  // namespace game
-
-// The workshop on the previewed car. S is the car specification, R its current record, F its
-// factory record, C its vehicle controller, G the game state.
-namespace game {
-
 namespace {
 
-car_specs& carS() { return required(car_specs::Instance(), "the scene holds no car"); }
-engine::VehicleController& carC() { return *carS().thisZyl; }
-generalCarSettings& carR() {
-    generalCarSettings* r = carS().GeneralCarSettings;
-    if (!r) throw std::runtime_error("the car has no current record");
-    return *r;
+// The workshop works on the car that the garage previews: its specification, its vehicle
+// controller, its current record (what the live car shows) and its factory record.
+car_specs& previewedCar() { return required(car_specs::Instance(), "the scene holds no car"); }
+engine::VehicleController& carController() { return *previewedCar().thisZyl; }
+generalCarSettings& currentRecord() {
+    generalCarSettings* record = previewedCar().GeneralCarSettings;
+    if (!record) throw std::runtime_error("the car has no current record");
+    return *record;
 }
-const carDefaultParameters& carF() {
-    const carDefaultParameters* f = carS().defParameters;
-    if (!f) throw std::runtime_error("the car has no factory record");
-    return *f;
+const carDefaultParameters& factoryRecord() {
+    const carDefaultParameters* factory = previewedCar().defParameters;
+    if (!factory) throw std::runtime_error("the car has no factory record");
+    return *factory;
 }
 engine::WheelCollider& collider(engine::VehicleWheel& w) { return *w.wheelCollider; }
 engine::Transform& place(engine::VehicleWheel& w) { return w.wheelCollider->transform(); }
 
 std::string label(float v, const char* format) { return engine::formatNumber(v, format); }
 
+// Wheels of an axle outward by `v` metres from the factory place `d` of the left wheel.
+engine::Vector3 leftPlace(const engine::Vector3& d, float v) { return {-std::abs(d.x) - v, d.y, d.z}; }
+engine::Vector3 rightPlace(const engine::Vector3& d, float v) { return {std::abs(d.x) + v, d.y, d.z}; }
+
+// What moving a slider changes on the live car.
+enum class carEffect {
+    trackWidth,  // both wheels of the axle outward from their factory places
+    travel,      // suspension travel of both wheels of the axle
+    camber,      // camber of both wheels of the axle
+    spring,      // spring rate of the axle's spring copy, put on both wheels
+    damper,      // damper rate of the axle's spring copy, put on both wheels
+    controller,  // one field of the vehicle controller
+    none,        // nothing: the steering angle reaches the car with the next applier run, from the store
+};
+
+enum class axle { front, rear };
+
+// How a value label shows its slider's value.
+enum class labelUnit {
+    asIs,         // the value itself
+    centimetres,  // metres times 100
+    thousands,    // the value / 1000 (N/m as kN/m)
+    hundreds,     // the value / 100
+};
+
+// One workshop slider: its widget and value label, how the label shows the value, what a move
+// changes on the live car and which field of the parameter records it stands for.
+struct sliderRow {
+    tuningCore::sliderRef tuningCore::*slider;               // the slider
+    tuningCore::labelRef tuningCore::*valueLabel;            // its value label
+    labelUnit unit;                                          // the label's unit
+    const char* format;                                      // and number format
+    carEffect effect;                                        // what a move changes on the car
+    axle side;                                               // the axle of the wheel effects
+    float engine::VehicleController::*controllerValue;       // the field of a controller effect
+    float carParameterRecord::*recordValue;                  // the record's field; none for the track widths
+};
+
+// By tuningSliderIndex. The axle matters only to the wheel effects.
+constexpr std::array<sliderRow, kTuningSliderCount> kSliderRows = {{
+    {&tuningCore::frontTrackWidth, &tuningCore::frontTrackWidthText, labelUnit::centimetres, "N1",
+     carEffect::trackWidth, axle::front, nullptr, nullptr},
+    {&tuningCore::rearTrackWidth, &tuningCore::rearTrackWidthText, labelUnit::centimetres, "N1",
+     carEffect::trackWidth, axle::rear, nullptr, nullptr},
+    {&tuningCore::frontDistance, &tuningCore::frontDistanceText, labelUnit::centimetres, "N0",
+     carEffect::travel, axle::front, nullptr, &carParameterRecord::frontSuspensionsDistance},
+    {&tuningCore::rearDistance, &tuningCore::rearDistanceText, labelUnit::centimetres, "N0",
+     carEffect::travel, axle::rear, nullptr, &carParameterRecord::rearSuspensionsDistance},
+    {&tuningCore::frontCamberAngel, &tuningCore::frontCamberAngleText, labelUnit::asIs, "N1",
+     carEffect::camber, axle::front, nullptr, &carParameterRecord::frontCamberAngle},
+    {&tuningCore::rearCamberAngel, &tuningCore::rearCamberAngleText, labelUnit::asIs, "N1",
+     carEffect::camber, axle::rear, nullptr, &carParameterRecord::rearCamberAngle},
+    {&tuningCore::frontSpring, &tuningCore::frontSpringText, labelUnit::thousands, "N0",
+     carEffect::spring, axle::front, nullptr, &carParameterRecord::frontSpring},
+    {&tuningCore::rearSpring, &tuningCore::rearSpringText, labelUnit::thousands, "N0",
+     carEffect::spring, axle::rear, nullptr, &carParameterRecord::rearSpring},
+    {&tuningCore::frontDamping, &tuningCore::frontDampingText, labelUnit::hundreds, "N0",
+     carEffect::damper, axle::front, nullptr, &carParameterRecord::frontDamping},
+    {&tuningCore::rearDamping, &tuningCore::rearDampingText, labelUnit::hundreds, "N0",
+     carEffect::damper, axle::rear, nullptr, &carParameterRecord::rearDamping},
+    {&tuningCore::brakeTorqueSlider, &tuningCore::brakeTorqueText, labelUnit::hundreds, "N0",
+     carEffect::controller, axle::front, &engine::VehicleController::brakeTorque, &carParameterRecord::maxBrakeTorque},
+    {&tuningCore::maxSteerAngleSlider, &tuningCore::maxSteerAngleText, labelUnit::asIs, "N0",
+     carEffect::none, axle::front, nullptr, &carParameterRecord::maxSteerAngle},
+    {&tuningCore::steeringSensetivitySlider, &tuningCore::steeringSensetivityText, labelUnit::asIs, "N1",
+     carEffect::controller, axle::front, &engine::VehicleController::steeringSensitivity, &carParameterRecord::steeringSensetivity},
+    {&tuningCore::antiRollFrontHorizontalSlider, &tuningCore::antiRollFrontHorizontalText, labelUnit::hundreds, "N0",
+     carEffect::controller, axle::front, &engine::VehicleController::antiRollFront, &carParameterRecord::antiRollFrontHorizontal},
+    {&tuningCore::antiRollRearHorizontalSlider, &tuningCore::antiRollRearHorizontalText, labelUnit::hundreds, "N0",
+     carEffect::controller, axle::front, &engine::VehicleController::antiRollRear, &carParameterRecord::antiRollRearHorizontal},
+}};
+
+const sliderRow& rowOf(tuningSliderIndex which) {
+    if (which < 0 || which >= kTuningSliderCount) throw std::out_of_range("workshop slider outside the table");
+    return kSliderRows[static_cast<std::size_t>(which)];
+}
+
+float shownValue(labelUnit unit, float v) {
+    switch (unit) {
+        case labelUnit::centimetres: return v * 100;
+        case labelUnit::thousands: return v / 1000;
+        case labelUnit::hundreds: return v / 100;
+        case labelUnit::asIs: break;
+    }
+    return v;
+}
+
+engine::VehicleWheel& leftWheel(engine::VehicleController& controller, axle side) {
+    return side == axle::front ? controller.frontLeftWheel : controller.rearLeftWheel;
+}
+engine::VehicleWheel& rightWheel(engine::VehicleController& controller, axle side) {
+    return side == axle::front ? controller.frontRightWheel : controller.rearRightWheel;
+}
+engine::Vector3 carParameterRecord::*trackWidthOf(axle side) {
+    return side == axle::front ? &carParameterRecord::frontTrackWidth : &carParameterRecord::rearTrackWidth;
+}
+
 }  // namespace
+
+tuningCore::sliderRef& tuningCore::sliderAt(tuningSliderIndex which) { return this->*rowOf(which).slider; }
+tuningCore::labelRef& tuningCore::valueLabelAt(tuningSliderIndex which) { return this->*rowOf(which).valueLabel; }
+
+std::string tuningCore::valueText(tuningSliderIndex which, float value) {
+    const sliderRow& row = rowOf(which);
+    return label(shownValue(row.unit, value), row.format);
+}
 
 void tuningCore::awake() {
     instance = this;
@@ -90,41 +188,44 @@ void tuningCore::getDefParam() {
         case 3: setMinAndMaxForStage_3(); break;
         default: setMinAndMaxForStock(); break;
     }
-    const carDefaultParameters& F = carF();
-    frontTrackDefaultPos = F.frontTrackWidth;
-    rearTrackDefaultPos = F.rearTrackWidth;
-    engine::VehicleController& C = carC();
-    frontSpringState = collider(C.frontLeftWheel).suspensionSpring;
-    rearSpringState = collider(C.rearLeftWheel).suspensionSpring;
-    const generalCarSettings& R = carR();
-    // Values are copied first: each change runs its handler, which writes R.
-    const std::array<float, kTuningSliderCount> values = {
-        std::abs(std::abs(R.frontTrackWidth.x) - std::abs(F.frontTrackWidth.x)),
-        std::abs(std::abs(R.rearTrackWidth.x) - std::abs(F.rearTrackWidth.x)),
-        R.frontSuspensionsDistance, R.rearSuspensionsDistance, R.frontCamberAngle, R.rearCamberAngle,
-        R.frontSpring, R.rearSpring, R.frontDamping, R.rearDamping, R.maxBrakeTorque, R.maxSteerAngle,
-        R.steeringSensetivity, R.antiRollFrontHorizontal, R.antiRollRearHorizontal};
+    const carDefaultParameters& factory = factoryRecord();
+    frontTrackDefaultPos = factory.frontTrackWidth;
+    rearTrackDefaultPos = factory.rearTrackWidth;
+    engine::VehicleController& controller = carController();
+    frontSpringState = collider(controller.frontLeftWheel).suspensionSpring;
+    rearSpringState = collider(controller.rearLeftWheel).suspensionSpring;
+    const generalCarSettings& record = currentRecord();
+    // Values are copied first: each change runs its handler, which writes the record. A track
+    // width slider shows the offset of the record's wheel place from the factory place.
+    std::array<float, kTuningSliderCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const sliderRow& row = kSliderRows[i];
+        if (row.recordValue) {
+            values[i] = record.*row.recordValue;
+        } else {
+            const auto track = trackWidthOf(row.side);
+            values[i] = std::abs(std::abs((record.*track).x) - std::abs((factory.*track).x));
+        }
+    }
     setSliderValues(values);
 }
 
 void tuningCore::setSliderValues(const std::array<float, kTuningSliderCount>& values) {
-    const std::array<const sliderRef*, kTuningSliderCount> sliders = {
-        &frontTrackWidth, &rearTrackWidth, &frontDistance, &rearDistance, &frontCamberAngel, &rearCamberAngel,
-        &frontSpring, &rearSpring, &frontDamping, &rearDamping, &brakeTorqueSlider, &maxSteerAngleSlider,
-        &steeringSensetivitySlider, &antiRollFrontHorizontalSlider, &antiRollRearHorizontalSlider};
-    for (std::size_t i = 0; i < sliders.size(); ++i) (*sliders[i])->setValue(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) (this->*kSliderRows[i].slider)->setValue(values[i]);
 }
 
 void tuningCore::resetToDefParam() {
-    const carDefaultParameters& F = carF();
-    frontTrackDefaultPos = F.frontTrackWidth;
-    rearTrackDefaultPos = F.rearTrackWidth;
-    engine::VehicleController& C = carC();
-    frontSpringState = collider(C.frontLeftWheel).suspensionSpring;
-    rearSpringState = collider(C.rearLeftWheel).suspensionSpring;
-    setSliderValues({0, 0, F.frontSuspensionsDistance, F.rearSuspensionsDistance, F.frontCamberAngle, F.rearCamberAngle,
-                     F.frontSpring, F.rearSpring, F.frontDamping, F.rearDamping, F.maxBrakeTorque, F.maxSteerAngle,
-                     F.steeringSensetivity, F.antiRollFrontHorizontal, F.antiRollRearHorizontal});
+    const carDefaultParameters& factory = factoryRecord();
+    frontTrackDefaultPos = factory.frontTrackWidth;
+    rearTrackDefaultPos = factory.rearTrackWidth;
+    engine::VehicleController& controller = carController();
+    frontSpringState = collider(controller.frontLeftWheel).suspensionSpring;
+    rearSpringState = collider(controller.rearLeftWheel).suspensionSpring;
+    // The track widths go back to no offset, every other slider to the factory value.
+    std::array<float, kTuningSliderCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = kSliderRows[i].recordValue ? factory.*kSliderRows[i].recordValue : 0.0f;
+    setSliderValues(values);
 }
 
 engine::Image& tuningCore::partOfImage(const objectRef& obj) {
@@ -142,7 +243,7 @@ void tuningCore::openSliderTab(const objectRef& tab) {
     showTab(tab);
     buyBttnForGarage->setActive(false);
     getDefParam();
-    carR().applySavedSettings();
+    currentRecord().applySavedSettings();
 }
 
 void tuningCore::suspensionsSettingsPanel_setActive() { openSliderTab(suspensionPanel); }
@@ -153,188 +254,74 @@ void tuningCore::changeWheelsPanel_setActive() {
     showTab(changeWheelsPanel);
     buyBttnForGarage->setActive(false);
     objToBuy = "wheels";
-    carR().applySavedSettings();
+    currentRecord().applySavedSettings();
     checkWheelsOnSet();
 }
 
 void tuningCore::carPaintPanel_setActive() {
     showTab(carPaintPanel);
-    carR().applySavedSettings();
+    currentRecord().applySavedSettings();
     bodyPaintBttn_SetActive();
     checkColorOnSet();
 }
 
-namespace {
-// Wheels of an axle outward by `v` metres from the factory place `d` of the left wheel.
-engine::Vector3 leftPlace(const engine::Vector3& d, float v) { return {-std::abs(d.x) - v, d.y, d.z}; }
-engine::Vector3 rightPlace(const engine::Vector3& d, float v) { return {std::abs(d.x) + v, d.y, d.z}; }
-}  // namespace
-
-void tuningCore::setFrontTrackWidth() {
+void tuningCore::onSliderMoved(tuningSliderIndex which) {
     if (isSettingRanges) return;
-    const float v = frontTrackWidth->value();
-    engine::VehicleController& C = carC();
-    place(C.frontLeftWheel).localPosition = leftPlace(frontTrackDefaultPos, v);
-    place(C.frontRightWheel).localPosition = rightPlace(frontTrackDefaultPos, v);
-    C.setAtRest(false);
-    frontTrackWidthText->text = label(v * 100, "N1");
-    carR().frontTrackWidth = leftPlace(frontTrackDefaultPos, v);
-}
-
-void tuningCore::setRearTrackWidth() {
-    if (isSettingRanges) return;
-    const float v = rearTrackWidth->value();
-    engine::VehicleController& C = carC();
-    place(C.rearLeftWheel).localPosition = leftPlace(rearTrackDefaultPos, v);
-    place(C.rearRightWheel).localPosition = rightPlace(rearTrackDefaultPos, v);
-    C.setAtRest(false);
-    rearTrackWidthText->text = label(v * 100, "N1");
-    carR().rearTrackWidth = leftPlace(rearTrackDefaultPos, v);
-}
-
-void tuningCore::setFrontSuspensionsDistance() {
-    if (isSettingRanges) return;
-    const float v = frontDistance->value();
-    engine::VehicleController& C = carC();
-    collider(C.frontLeftWheel).suspensionDistance = collider(C.frontRightWheel).suspensionDistance = v;
-    C.setAtRest(false);
-    frontDistanceText->text = label(v * 100, "N0");
-    carR().frontSuspensionsDistance = v;
-}
-
-void tuningCore::setRearSuspensionsDistance() {
-    if (isSettingRanges) return;
-    const float v = rearDistance->value();
-    engine::VehicleController& C = carC();
-    collider(C.rearLeftWheel).suspensionDistance = collider(C.rearRightWheel).suspensionDistance = v;
-    C.setAtRest(false);
-    rearDistanceText->text = label(v * 100, "N0");
-    carR().rearSuspensionsDistance = v;
-}
-
-void tuningCore::setFrontCamberAngle() {
-    if (isSettingRanges) return;
-    const float v = frontCamberAngel->value();
-    engine::VehicleController& C = carC();
-    C.frontLeftWheel.camber = C.frontRightWheel.camber = v;
-    C.setAtRest(false);
-    frontCamberAngleText->text = label(v, "N1");
-    carR().frontCamberAngle = v;
-}
-
-void tuningCore::setRearCamberAngle() {
-    if (isSettingRanges) return;
-    const float v = rearCamberAngel->value();
-    engine::VehicleController& C = carC();
-    C.rearLeftWheel.camber = C.rearRightWheel.camber = v;
-    C.setAtRest(false);
-    rearCamberAngleText->text = label(v, "N1");
-    carR().rearCamberAngle = v;
-}
-
-void tuningCore::setFrontSuspensionsSpring() {
-    if (isSettingRanges) return;
-    const float v = frontSpring->value();
-    engine::VehicleController& C = carC();
-    frontSpringState.spring = v;
-    collider(C.frontLeftWheel).suspensionSpring = collider(C.frontRightWheel).suspensionSpring = frontSpringState;
-    C.setAtRest(false);
-    frontSpringText->text = label(v / 1000, "N0");
-    carR().frontSpring = v;
-}
-
-void tuningCore::setRearSuspensionsSpring() {
-    if (isSettingRanges) return;
-    const float v = rearSpring->value();
-    engine::VehicleController& C = carC();
-    rearSpringState.spring = v;
-    collider(C.rearLeftWheel).suspensionSpring = collider(C.rearRightWheel).suspensionSpring = rearSpringState;
-    C.setAtRest(false);
-    rearSpringText->text = label(v / 1000, "N0");
-    carR().rearSpring = v;
-}
-
-void tuningCore::setFrontSuspensionsDamping() {
-    if (isSettingRanges) return;
-    const float v = frontDamping->value();
-    engine::VehicleController& C = carC();
-    frontSpringState.damper = v;
-    collider(C.frontLeftWheel).suspensionSpring = collider(C.frontRightWheel).suspensionSpring = frontSpringState;
-    C.setAtRest(false);
-    frontDampingText->text = label(v / 100, "N0");
-    carR().frontDamping = v;
-}
-
-void tuningCore::setRearSuspensionsDamping() {
-    if (isSettingRanges) return;
-    const float v = rearDamping->value();
-    engine::VehicleController& C = carC();
-    rearSpringState.damper = v;
-    collider(C.rearLeftWheel).suspensionSpring = collider(C.rearRightWheel).suspensionSpring = rearSpringState;
-    C.setAtRest(false);
-    rearDampingText->text = label(v / 100, "N0");
-    carR().rearDamping = v;
-}
-
-void tuningCore::setBrakeTorque() {
-    if (isSettingRanges) return;
-    const float v = brakeTorqueSlider->value();
-    carC().brakeTorque = v;
-    brakeTorqueText->text = label(v / 100, "N0");
-    carR().maxBrakeTorque = v;
-}
-
-void tuningCore::setMaxSteerAngle() {
-    if (isSettingRanges) return;
-    // No live effect: the controller's angle changes with the next applier run, from the store.
-    const float v = maxSteerAngleSlider->value();
-    maxSteerAngleText->text = label(v, "N0");
-    carR().maxSteerAngle = v;
-}
-
-void tuningCore::setSteeringSensetivity() {
-    if (isSettingRanges) return;
-    const float v = steeringSensetivitySlider->value();
-    carC().steeringSensitivity = v;
-    steeringSensetivityText->text = label(v, "N1");
-    carR().steeringSensetivity = v;
-}
-
-void tuningCore::setAntiRollFrontHorizontal() {
-    if (isSettingRanges) return;
-    const float v = antiRollFrontHorizontalSlider->value();
-    carC().antiRollFront = v;
-    antiRollFrontHorizontalText->text = label(v / 100, "N0");
-    carR().antiRollFrontHorizontal = v;
-}
-
-void tuningCore::setAntiRollRearHorizontal() {
-    if (isSettingRanges) return;
-    const float v = antiRollRearHorizontalSlider->value();
-    carC().antiRollRear = v;
-    antiRollRearHorizontalText->text = label(v / 100, "N0");
-    carR().antiRollRearHorizontal = v;
+    const sliderRow& row = rowOf(which);
+    const float v = (this->*row.slider)->value();
+    // The live car first: without a car the handler fails here and the label keeps its text.
+    if (row.effect != carEffect::none) {
+        engine::VehicleController& controller = carController();
+        engine::VehicleWheel& left = leftWheel(controller, row.side);
+        engine::VehicleWheel& right = rightWheel(controller, row.side);
+        const engine::Vector3& factoryPlace = row.side == axle::front ? frontTrackDefaultPos : rearTrackDefaultPos;
+        engine::SuspensionSpring& springCopy = row.side == axle::front ? frontSpringState : rearSpringState;
+        switch (row.effect) {
+            case carEffect::trackWidth:
+                place(left).localPosition = leftPlace(factoryPlace, v);
+                place(right).localPosition = rightPlace(factoryPlace, v);
+                break;
+            case carEffect::travel: collider(left).suspensionDistance = collider(right).suspensionDistance = v; break;
+            case carEffect::camber: left.camber = right.camber = v; break;
+            case carEffect::spring:
+            case carEffect::damper:
+                (row.effect == carEffect::spring ? springCopy.spring : springCopy.damper) = v;
+                collider(left).suspensionSpring = collider(right).suspensionSpring = springCopy;
+                break;
+            case carEffect::controller: controller.*row.controllerValue = v; break;
+            case carEffect::none: break;
+        }
+        // A changed wheel wakes the car, so that it settles on it.
+        if (row.effect != carEffect::controller) controller.setAtRest(false);
+    }
+    (this->*row.valueLabel)->text = label(shownValue(row.unit, v), row.format);
+    if (row.recordValue) {
+        currentRecord().*row.recordValue = v;
+    } else {
+        const engine::Vector3& factoryPlace = row.side == axle::front ? frontTrackDefaultPos : rearTrackDefaultPos;
+        currentRecord().*trackWidthOf(row.side) = leftPlace(factoryPlace, v);
+    }
 }
 
 void tuningCore::savePreset() {
-    core& G = *core::Instance();
-    const std::string key = carS().car_specs_name;
-    G.frontTrackWidth_Data.set(key, leftPlace(frontTrackDefaultPos, frontTrackWidth->value()));
-    G.rearTrackWidth_Data.set(key, leftPlace(rearTrackDefaultPos, rearTrackWidth->value()));
-    G.frontSuspensionsDistance_Data.set(key, frontDistance->value());
-    G.rearSuspensionsDistance_Data.set(key, rearDistance->value());
-    G.frontCamberAngle_Data.set(key, frontCamberAngel->value());
-    G.rearCamberAngle_Data.set(key, rearCamberAngel->value());
-    G.frontSuspensionsSpring_Data.set(key, frontSpring->value());
-    G.rearSuspensionsSpring_Data.set(key, rearSpring->value());
-    G.frontSuspensionsDamping_Data.set(key, frontDamping->value());
-    G.rearSuspensionsDamping_Data.set(key, rearDamping->value());
-    G.brakeTorque_Data.set(key, brakeTorqueSlider->value());
-    G.maxSteerAngle_Data.set(key, maxSteerAngleSlider->value());
-    G.steeringSensetivity_Data.set(key, steeringSensetivitySlider->value());
-    G.antiRollFrontHorizontal_Data.set(key, antiRollFrontHorizontalSlider->value());
-    G.antiRollRearHorizontal_Data.set(key, antiRollRearHorizontalSlider->value());
-    G.saveCarsSettings();
+    core& state = *core::Instance();
+    const std::string key = previewedCar().car_specs_name;
+    state.frontTrackWidth_Data.set(key, leftPlace(frontTrackDefaultPos, frontTrackWidth->value()));
+    state.rearTrackWidth_Data.set(key, leftPlace(rearTrackDefaultPos, rearTrackWidth->value()));
+    state.frontSuspensionsDistance_Data.set(key, frontDistance->value());
+    state.rearSuspensionsDistance_Data.set(key, rearDistance->value());
+    state.frontCamberAngle_Data.set(key, frontCamberAngel->value());
+    state.rearCamberAngle_Data.set(key, rearCamberAngel->value());
+    state.frontSuspensionsSpring_Data.set(key, frontSpring->value());
+    state.rearSuspensionsSpring_Data.set(key, rearSpring->value());
+    state.frontSuspensionsDamping_Data.set(key, frontDamping->value());
+    state.rearSuspensionsDamping_Data.set(key, rearDamping->value());
+    state.brakeTorque_Data.set(key, brakeTorqueSlider->value());
+    state.maxSteerAngle_Data.set(key, maxSteerAngleSlider->value());
+    state.steeringSensetivity_Data.set(key, steeringSensetivitySlider->value());
+    state.antiRollFrontHorizontal_Data.set(key, antiRollFrontHorizontalSlider->value());
+    state.antiRollRearHorizontal_Data.set(key, antiRollRearHorizontalSlider->value());
+    state.saveCarsSettings();
 }
 
 }  // namespace game

@@ -76,7 +76,7 @@ public:
     engine::SuspensionSpring frontSpringState;  ///< working copy of the front-left spring (rate, damper, target)
     engine::SuspensionSpring rearSpringState;   ///< working copy of the rear-left spring
     std::string objToBuy = "body";    ///< what the buy button buys: "body", "rims" or "wheels"
-    bool isSettingRanges = false;     ///< set while ranges change; the slider handlers then do nothing
+    bool isSettingRanges = false;     ///< set while ranges change; the slider handler then does nothing
 
     /// Stores itself as the instance, loads the previewed car's values and opens the suspension tab.
     void awake() override;
@@ -104,22 +104,15 @@ public:
     /// Stage 3 ranges.
     void setMinAndMaxForStage_3();
 
-    // Slider handlers, each bound to its slider's value change.
-    void setFrontTrackWidth();          ///< front wheels outward by the offset
-    void setRearTrackWidth();           ///< rear wheels outward by the offset
-    void setFrontSuspensionsDistance(); ///< front suspension travel
-    void setRearSuspensionsDistance();  ///< rear suspension travel
-    void setFrontCamberAngle();         ///< front camber
-    void setRearCamberAngle();          ///< rear camber
-    void setFrontSuspensionsSpring();   ///< front spring rate
-    void setRearSuspensionsSpring();    ///< rear spring rate
-    void setFrontSuspensionsDamping();  ///< front damper rate
-    void setRearSuspensionsDamping();   ///< rear damper rate
-    void setBrakeTorque();              ///< brake torque
-    void setMaxSteerAngle();            ///< steering angle (reaches the car with the next applier run)
-    void setSteeringSensetivity();      ///< steering sensitivity
-    void setAntiRollFrontHorizontal();  ///< front anti-roll
-    void setAntiRollRearHorizontal();   ///< rear anti-roll
+    /// The slider handler, bound to each slider's value change: the live car (all but the steering
+    /// angle), the slider's value label and the car's current record take the slider's value.
+    void onSliderMoved(tuningSliderIndex which);
+    /// The workshop field that holds slider `which`.
+    sliderRef& sliderAt(tuningSliderIndex which);
+    /// The workshop field that holds the value label of slider `which`.
+    labelRef& valueLabelAt(tuningSliderIndex which);
+    /// The text the value label of slider `which` shows for `value` (in the slider's own units).
+    static std::string valueText(tuningSliderIndex which, float value);
 
     /// Save: the fifteen slider values into the per-car tables, then to the save file.
     void savePreset();

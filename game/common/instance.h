@@ -1,3 +1,5 @@
+// How the game finds its singletons: a cached reference while its object lives, else a search by
+// type; and `required`, for callers that cannot go on without one.
 #pragma once
 #include <stdexcept>
 

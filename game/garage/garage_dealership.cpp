@@ -81,12 +81,12 @@ void garage_ui::set_bttn_mode(const std::string& key, const std::string& stageBu
 
 void garage_ui::change_car(const std::string& key) {
     destroyTaggedCars();
-    core& g = *core::Instance();
-    car_name_text->text = g.car_name.at(key);
-    horse_power_text->text = horsePowerCaption(g.horse_power.at(key));
-    torque_text->text = torqueCaption(g.torque.at(key));
-    weight_text->text = weightCaption(g.weight.at(key));
-    wheel_drive_text->text = g.wheel_drive.at(key);
+    core& state = *core::Instance();
+    car_name_text->text = state.car_name.at(key);
+    horse_power_text->text = horsePowerCaption(state.horse_power.at(key));
+    torque_text->text = torqueCaption(state.torque.at(key));
+    weight_text->text = weightCaption(state.weight.at(key));
+    wheel_drive_text->text = state.wheel_drive.at(key);
     instantiatePreview(key);
     price_tag_info();
     if (selectedPanel == "garagePanel") {
@@ -121,13 +121,13 @@ void garage_ui::change_car(const std::string& key, bool show) {
 }
 
 void garage_ui::price_tag_info() {
-    core& g = *core::Instance();
-    const std::string& v = g.visible_car;
-    if (g.purchased_cars.at(v)) {
+    core& state = *core::Instance();
+    const std::string& visibleCar = state.visible_car;
+    if (state.purchased_cars.at(visibleCar)) {
         price_tag_text->text = "BOUGHT";
-        buy_button_text->text = v != g.current_car ? "SELECT" : "SELECTED";
+        buy_button_text->text = visibleCar != state.current_car ? "SELECT" : "SELECTED";
     } else {
-        price_tag_text->text = format_money(g.car_price.at(v));
+        price_tag_text->text = format_money(state.car_price.at(visibleCar));
         buy_button_text->text = "BUY";
     }
 }
@@ -157,12 +157,12 @@ void garage_ui::interactable_bttns(const std::string& stateName) {
 }
 
 void garage_ui::buy_bttn() {
-    core& g = *core::Instance();
-    const std::string v = g.visible_car;
-    const carPurchaseDecision d = decideCarPurchase(g, g.wallet, v, g.current_car);
-    switch (d.outcome) {
+    core& state = *core::Instance();
+    const std::string visibleCar = state.visible_car;
+    const carPurchaseDecision decision = decideCarPurchase(state, state.wallet, visibleCar, state.current_car);
+    switch (decision.outcome) {
         case carPurchaseOutcome::selectOwned:
-            g.current_car = v;
+            state.current_car = visibleCar;
             price_tag_info();
             return;
         case carPurchaseOutcome::nothing:
@@ -172,16 +172,16 @@ void garage_ui::buy_bttn() {
             buy_button_text->text = "LOCKED";
             return;
         case carPurchaseOutcome::needStage:
-            price_tag_text->text = "NEED STAGE " + std::to_string(d.neededStage);
+            price_tag_text->text = "NEED STAGE " + std::to_string(decision.neededStage);
             buy_button_text->text = "LOCKED";
             return;
         case carPurchaseOutcome::purchase:
-            g.wallet -= d.price;
-            wallet_text->text = format_money(g.wallet);
-            g.purchased_cars.set(v, true);
-            g.current_car = v;
+            state.wallet -= decision.price;
+            wallet_text->text = format_money(state.wallet);
+            state.purchased_cars.set(visibleCar, true);
+            state.current_car = visibleCar;
             // A stock car goes back to the stock colours; a variant's buttons already show its stage.
-            if (v.find("stage") == std::string::npos) interactable_bttns("buy_button");
+            if (visibleCar.find("stage") == std::string::npos) interactable_bttns("buy_button");
             price_tag_info();
             return;
     }

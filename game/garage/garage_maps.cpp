@@ -123,9 +123,9 @@ std::function<void()> forward(std::shared_ptr<config_listeners> record, listener
 void garage_ui::openMap(const std::string& map) {
     return_panel = maps_panel;
     configs_panel_on_off(map);
-    core& g = *core::Instance();
-    g.selected_map = map;
-    g.selected_config = std::string(kFreeRide);
+    core& state = *core::Instance();
+    state.selected_map = map;
+    state.selected_config = std::string(kFreeRide);
 }
 
 void garage_ui::offerMap(const std::string& map, int cardSlot) {
@@ -143,13 +143,13 @@ void garage_ui::offerMap(const std::string& map, int cardSlot) {
 }
 
 void garage_ui::select_map(const std::string& map) {
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     if (map == kFujiMount) {
-        if (g.purchased_maps.at(map)) openMap(map);
+        if (state.purchased_maps.at(map)) openMap(map);
     } else if (map == kTrainingBase) {
         openMap(map);
     } else if (const mapPage* p = pageOf(map)) {
-        if (g.purchased_maps.at(map)) {
+        if (state.purchased_maps.at(map)) {
             openMap(map);
         } else {
             offerMap(map, p->cardSlot);
@@ -166,9 +166,9 @@ void garage_ui::configs_panel_on_off(const std::string& map) {
     configs_panel->setActive(true);
     const mapPage* page = pageOf(map);
     if (!page) return;
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     if (page->ownedConfigs) {
-        const auto& owned = g.*page->ownedConfigs;
+        const auto& owned = state.*page->ownedConfigs;
         const auto& overlays = this->*page->costPanels;
         for (std::size_t i = 0; i < owned.size(); ++i)
             elementOf(overlays, i, "cost overlays")->setActive(!owned.valueAt(i));
@@ -181,23 +181,23 @@ void garage_ui::configs_panel_on_off(const std::string& map) {
 void garage_ui::config_bttn(const std::string& entry) {
     const configEntryArgument arg = parseConfigEntry(entry);
     auto record = std::make_shared<config_listeners>(config_listeners{this, arg.config_name, arg.config_index});
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     engine::Button& start = partOf<engine::Button>(start_bttn);
     if (const mapPage* page = sellingPageOf(arg.map)) {
         if (arg.config_name == kFreeRide) {
-            g.selected_map = arg.map;
-            g.selected_config = std::string(kFreeRide);
+            state.selected_map = arg.map;
+            state.selected_config = std::string(kFreeRide);
             selected_config_bttn(arg.map, arg.config_index);
             selected_map_and_config_change_text(arg.map, std::string(kFreeRide));
             attachOnly(start, forward(record, listenerOf(arg.map, kStartFreeRide)));
-        } else if ((g.*page->ownedConfigs).at(arg.config_name)) {
-            g.selected_map = arg.map;
-            g.selected_config = arg.config_name;
+        } else if ((state.*page->ownedConfigs).at(arg.config_name)) {
+            state.selected_map = arg.map;
+            state.selected_config = arg.config_name;
             attachOnly(start, forward(record, listenerOf(arg.map, kStartOwned)));
             selected_config_bttn(arg.map, arg.config_index);
             selected_map_and_config_change_text(arg.map, arg.config_name);
         } else {
-            const std::int32_t price = (g.*page->configCosts).at(arg.config_name);
+            const std::int32_t price = (state.*page->configCosts).at(arg.config_name);
             const auto& overlay = elementOf(this->*page->costPanels, static_cast<std::size_t>(arg.config_index), "cost overlays");
             (this->*page->configsPanel)->setActive(false);
             select_config_label->setActive(false);
@@ -209,8 +209,8 @@ void garage_ui::config_bttn(const std::string& entry) {
             attachOnly(*buy_panel_yes_button, forward(record, listenerOf(arg.map, kBuyConfig)));
         }
     } else if (arg.map == kTrainingBase) {
-        g.selected_map = arg.map;
-        g.selected_config = arg.config_name;
+        state.selected_map = arg.map;
+        state.selected_config = arg.config_name;
         selected_map_and_config_change_text(arg.map, arg.config_name);
         attachOnly(start, forward(record, &config_listeners::start_training_base));
     }
@@ -233,17 +233,17 @@ void garage_ui::selected_map_and_config_change_text(const std::string& map, cons
 }
 
 void garage_ui::buy_bttn_type_yes(const std::string& map, const std::string& item, std::int32_t index) {
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     const mapPage* page = sellingPageOf(map);
     if (!page) return;
     if (item.find(page->itemWord) != std::string::npos) {
-        auto& owned = g.*page->ownedConfigs;
-        const std::int32_t price = (g.*page->configCosts).at(item);
-        if (g.wallet < price || owned.at(item)) return;
-        g.wallet -= price;
+        auto& owned = state.*page->ownedConfigs;
+        const std::int32_t price = (state.*page->configCosts).at(item);
+        if (state.wallet < price || owned.at(item)) return;
+        state.wallet -= price;
         owned.set(item, true);
-        g.selected_map = map;
-        g.selected_config = item;
+        state.selected_map = map;
+        state.selected_config = item;
         update_wallet();
         selected_map_and_config_change_text(map, item);
         buy_maps_or_configs_pannel->setActive(false);
@@ -256,12 +256,12 @@ void garage_ui::buy_bttn_type_yes(const std::string& map, const std::string& ite
         return;
     }
     if (page->mapOffer.empty() || item != map) return;
-    const std::int32_t price = g.map_name_cost.at(map);
-    if (g.wallet < price || g.purchased_maps.at(map)) return;
+    const std::int32_t price = state.map_name_cost.at(map);
+    if (state.wallet < price || state.purchased_maps.at(map)) return;
     buy_maps_or_configs_pannel->setActive(false);
     offered_cost_panel->setActive(false);
-    g.wallet -= price;
-    g.purchased_maps.set(map, true);
+    state.wallet -= price;
+    state.purchased_maps.set(map, true);
     update_wallet();
     return_panel->setActive(true);
 }

@@ -24,21 +24,21 @@ void hideStageButtons(garage_ui& ui) {
 
 // The garage page's mode entry, shared by drift and racing.
 void enterOwnedMode(garage_ui& ui, const std::string& base, const std::string& mode, bool useCurrentCar) {
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     ui.reset_bttn_func("stages", false);
     ui.set_mode_on_stages_buttons(base, mode);
-    ui.change_car(useCurrentCar ? g.current_car : base + "_stage_1_" + mode);
+    ui.change_car(useCurrentCar ? state.current_car : base + "_stage_1_" + mode);
     ui.select_car_bttn_garage(true);
     ui.interactable_bttns(mode);
     const std::string s1 = base + "_stage_1_" + mode, s2 = base + "_stage_2_" + mode, s3 = base + "_stage_3_" + mode;
-    if (g.purchased_cars.at(s1)) {
+    if (state.purchased_cars.at(s1)) {
         ui.stage_1_button->setActive(true);
     } else {
         hideStageButtons(ui);
     }
-    if (g.purchased_cars.at(s2)) {
+    if (state.purchased_cars.at(s2)) {
         ui.stage_2_button->setActive(true);
-        ui.stage_3_button->setActive(g.purchased_cars.at(s3));
+        ui.stage_3_button->setActive(state.purchased_cars.at(s3));
     } else {
         ui.stage_2_button->setActive(false);
         ui.stage_3_button->setActive(false);
@@ -48,16 +48,16 @@ void enterOwnedMode(garage_ui& ui, const std::string& base, const std::string& m
 }  // namespace
 
 void garage_ui::select_car_garage() {
-    core& g = *core::Instance();
-    const std::string current = g.current_car;
+    core& state = *core::Instance();
+    const std::string current = state.current_car;
     const std::string base = carKeyBase(current);
     reset_bttn_func("all", true);
     auto record = std::make_shared<garage_variant_listeners>(garage_variant_listeners{this, base});
     partOf<engine::Button>(stock_button).onClick.addListener([record] { record->on_stock(); });
     partOf<engine::Button>(drift_button).onClick.addListener([record] { record->on_drift(); });
     partOf<engine::Button>(racing_button).onClick.addListener([record] { record->on_racing(); });
-    drift_button->setActive(g.purchased_cars.at(base + "_stage_1_drift"));
-    racing_button->setActive(g.purchased_cars.at(base + "_stage_1_racing"));
+    drift_button->setActive(state.purchased_cars.at(base + "_stage_1_drift"));
+    racing_button->setActive(state.purchased_cars.at(base + "_stage_1_racing"));
     hideStageButtons(*this);
     const bool isDrift = current.find("drift") != std::string::npos;
     const bool isRacing = current.find("racing") != std::string::npos;
@@ -93,13 +93,13 @@ void garage_ui::set_racing_stage_bttns_garage(const std::string& base, bool useC
 }
 
 void garage_ui::select_car_bttn_garage(bool refreshOnly) {
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     if (refreshOnly) {
-        select_car_garage_bttn_text->text = g.visible_car != g.current_car ? "SELECT" : "SELECTED";
+        select_car_garage_bttn_text->text = state.visible_car != state.current_car ? "SELECT" : "SELECTED";
         return;
     }
     select_car_garage_bttn_text->text = "SELECTED";
-    if (g.visible_car != g.current_car) g.current_car = g.visible_car;
+    if (state.visible_car != state.current_car) state.current_car = state.visible_car;
 }
 
 }  // namespace game

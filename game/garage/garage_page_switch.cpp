@@ -37,15 +37,15 @@ void show(std::initializer_list<const garage_ui::objectRef*> objects) {
 
 void garage_ui::navigation_bar(const std::string& page) {
     auto& eng = engine::Engine::current();
-    core& g = *core::Instance();
+    core& state = *core::Instance();
     if (page == "map_selection_panel") {
         selectedPanel = "mapSelectionPanel";
         if (engine::GameObject* car = eng.findWithTag("car")) eng.destroy(car);
-        change_car(g.current_car, true);
+        change_car(state.current_car, true);
         hide({&garage_panel, &dealership_panel, &settings_panel, &configs_panel, &buy_maps_or_configs_pannel, &car_specifications});
         show({&location_selection_panel, &maps_panel});
         std::size_t i = 0;
-        for (const auto& [map, owned] : g.purchased_maps) {
+        for (const auto& [map, owned] : state.purchased_maps) {
             if (i >= maps_cost_panels.size()) throw std::out_of_range("maps_cost_panels has no slot " + std::to_string(i));
             maps_cost_panels[i]->setActive(!owned);
             ++i;
@@ -75,9 +75,9 @@ void garage_ui::navigation_bar(const std::string& page) {
         changeGraphicsQualityBttn(core::graphicsQualityLevel);
         setTreesValue(core::treesValue);
         setFpsRate(core::frameRate);
-        settingsPanelCore->setScreenResSliderIndex(g.screenPercentRes);
-        setGeneralVolume(g.generalVolume);
-        setGyroSensetive(g.gyroSensetive);
+        settingsPanelCore->setScreenResSliderIndex(state.screenPercentRes);
+        setGeneralVolume(state.generalVolume);
+        setGyroSensetive(state.gyroSensetive);
     } else if (page == "ShopPanel") {
         selectedPanel = "ShopPanel";
         hide({&garage_panel, &location_selection_panel, &dealership_panel, &buy_maps_or_configs_pannel, &car_specifications,

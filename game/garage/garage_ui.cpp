@@ -20,8 +20,6 @@ garage_ui* garage_ui::Instance() {
     return instanceOf(instance);
 }
 
-engine::Color toColor(const color32& c) { return paintColorOf(c); }
-
 garageColours garage_ui::colours() const {
     return {stage_disabled_bg_color, selected_bg_color, unselected_bg_color, disabled_text_color,
             light_text_color,        dim_text_color,    dark_text_color};

@@ -20,7 +20,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
-#include "game/car_setup/car_paint_core.h"
+#include "game/common/color32.h"
 #include "game/garage/dealership_rules.h"
 
 namespace game {
@@ -323,8 +323,5 @@ private:
     void colourOption(const imageRef& img, const labelRef& text, bool chosen, const color32& otherText);
     friend struct config_listeners;
 };
-
-/// The engine's colour of an 8-bit colour.
-engine::Color toColor(const color32& c);
 
 }  // namespace game

@@ -98,11 +98,11 @@ void car_input::update() {
 
 void car_input::applyBrake() {
     vehicleController& car = *car_controller;
-    float b = brake_bttn->input;
+    float pedal = brake_bttn->input;
     float current = brakeInputOf(car);
-    bool lit = b == 1 || speedKmh(car) <= 0.5f || (current >= 0.1f && current <= 1) || handbrakeInputOf(car) == 1;
+    bool lit = pedal == 1 || speedKmh(car) <= 0.5f || (current >= 0.1f && current <= 1) || handbrakeInputOf(car) == 1;
     if (lit) {
-        setBrake(car, b);
+        setBrake(car, pedal);
         brake_light_material->setColor(emission_color_id, kLightsOn);
     } else {
         setBrake(car, 0);

@@ -38,25 +38,25 @@ struct mapTables {
     const OrderedMap<std::string>* segments = nullptr;
 };
 
-mapTables tablesOf(const core& s, const std::string& map) {
+mapTables tablesOf(const core& state, const std::string& map) {
     if (map == kFujiMount)
-        return {&s.fuji_mount_configs_position, &s.fuji_mount_configs_rotation, &s.fuji_mount_configs_time,
-                &s.fuji_mount_prize_reward, &s.fuji_mount_allowed_colliders};
+        return {&state.fuji_mount_configs_position, &state.fuji_mount_configs_rotation, &state.fuji_mount_configs_time,
+                &state.fuji_mount_prize_reward, &state.fuji_mount_allowed_colliders};
     if (map == kRavikCity)
-        return {&s.ravik_city_configs_position, &s.ravik_city_configs_rotation, &s.ravik_city_configs_time,
-                &s.ravik_city_prize_reward, &s.ravik_city_allowed_colliders};
+        return {&state.ravik_city_configs_position, &state.ravik_city_configs_rotation, &state.ravik_city_configs_time,
+                &state.ravik_city_prize_reward, &state.ravik_city_allowed_colliders};
     if (map == kVelocityHill)
-        return {&s.velocity_hill_configs_position, &s.velocity_hill_configs_rotation, &s.velocity_hill_configs_time,
-                &s.velocity_hill_prize_reward, &s.velocity_hill_allowed_colliders};
-    if (map == kTrainingBase) return {&s.training_base_configs_position, &s.training_base_configs_rotation};
-    if (map == kDriftSchool) return {&s.driftSchool_configs_position, &s.driftSchool_configs_rotation};
+        return {&state.velocity_hill_configs_position, &state.velocity_hill_configs_rotation, &state.velocity_hill_configs_time,
+                &state.velocity_hill_prize_reward, &state.velocity_hill_allowed_colliders};
+    if (map == kTrainingBase) return {&state.training_base_configs_position, &state.training_base_configs_rotation};
+    if (map == kDriftSchool) return {&state.driftSchool_configs_position, &state.driftSchool_configs_rotation};
     return {};
 }
 
 core& gameState() {
-    core* s = core::Instance();
-    if (!s) throw std::runtime_error("no game state");
-    return *s;
+    core* state = core::Instance();
+    if (!state) throw std::runtime_error("no game state");
+    return *state;
 }
 
 // A float as a 32-bit parse of a decimal part ("11" of "11,14,18").
@@ -110,26 +110,26 @@ void core_of_location::awake() {
 }
 
 void core_of_location::readConfigTables() {
-    core& s = gameState();
-    const std::string& map = s.selected_map;
-    const std::string& config = s.selected_config;
-    mapTables t = tablesOf(s, map);
-    if (!t.position) return;  // a map name the tables do not know: nothing
+    core& state = gameState();
+    const std::string& map = state.selected_map;
+    const std::string& config = state.selected_config;
+    mapTables tables = tablesOf(state, map);
+    if (!tables.position) return;  // a map name the tables do not know: nothing
     if (map == kDriftSchool && !isFreeRide(config) && config.find(kCreditsForDrift) == std::string::npos) return;
     // TRAINING BASE has one pose, its free ride's, whatever the config.
     const std::string poseKey = map == kTrainingBase ? std::string(kFreeRide) : config;
-    carSpawnPosition = t.position->at(poseKey);
-    carSpawnRotation = t.rotation->at(poseKey);
-    if (!t.times || isFreeRide(config)) return;
-    auto times = threeParts(t.times->at(config));
+    carSpawnPosition = tables.position->at(poseKey);
+    carSpawnRotation = tables.rotation->at(poseKey);
+    if (!tables.times || isFreeRide(config)) return;
+    auto times = threeParts(tables.times->at(config));
     firstPlaceTime = parseFloatPart(times[0]);
     secondPlaceTime = parseFloatPart(times[1]);
     thirdPlaceTime = parseFloatPart(times[2]);
-    auto prizes = threeParts(t.prizes->at(config));
+    auto prizes = threeParts(tables.prizes->at(config));
     firstPlaceReward = parseInt32(prizes[0]);
     secondPlaceReward = parseInt32(prizes[1]);
     thirdPlaceReward = parseInt32(prizes[2]);
-    for (const std::string& part : splitCommaParts(t.segments->at(config))) {
+    for (const std::string& part : splitCommaParts(tables.segments->at(config))) {
         std::int32_t index = parseInt32(part);
         if (!allowedColliders.emplace(index, false).second)
             throw std::invalid_argument("segment " + part + " is listed twice");
@@ -139,28 +139,28 @@ void core_of_location::readConfigTables() {
 void core_of_location::settings_definition() {
     allowedColliders.clear();
     readConfigTables();
-    core& s = gameState();
-    const std::string& config = s.selected_config;
+    core& state = gameState();
+    const std::string& config = state.selected_config;
     if (!isFreeRide(config))
         for (auto& obj : configs_holder) obj->setActive(obj->name == config);
     if (engine::GameObject* old = liveWithTag("car")) engine::Engine::current().destroy(old);
     spawnCar();
     carInput->reset_input = true;
-    const std::string& map = s.selected_map;
+    const std::string& map = state.selected_map;
     if (map == kFujiMount) setEnvObjForFM();
     else if (map == kTrainingBase) setEnvObjForTB();
     else if (map == kRavikCity) setEnvObjForRC();
 }
 
 void core_of_location::spawnCar() {
-    core& s = gameState();
-    const engine::Template* t = nullptr;
-    if (!core::isSpecialCar && !s.isCarTestDrive) t = core::get_car(s.current_car);
-    else if (core::isSpecialCar && !s.isCarTestDrive) t = core::get_special_car(core::specialCarName);
-    else if (!core::isSpecialCar && s.isCarTestDrive) t = core::get_car(s.testDriveCarName);
+    core& state = gameState();
+    const engine::Template* carTemplate = nullptr;
+    if (!core::isSpecialCar && !state.isCarTestDrive) carTemplate = core::get_car(state.current_car);
+    else if (core::isSpecialCar && !state.isCarTestDrive) carTemplate = core::get_special_car(core::specialCarName);
+    else if (!core::isSpecialCar && state.isCarTestDrive) carTemplate = core::get_car(state.testDriveCarName);
     else return;  // both flags: no car
-    if (!t) throw std::runtime_error("no car template to spawn");
-    engine::Engine::current().instantiate(*t, carSpawnPosition, carSpawnRotation);
+    if (!carTemplate) throw std::runtime_error("no car template to spawn");
+    engine::Engine::current().instantiate(*carTemplate, carSpawnPosition, carSpawnRotation);
 }
 
 void core_of_location::applyEnvironment(const std::vector<std::optional<bool>>& activity) {
@@ -182,24 +182,24 @@ void core_of_location::getRewardsVelues() {
     drift_pts = driftPoints->driftPoints;
     total_time = configTimer->time_counter;
     drift_reward_value = driftRewardOf(drift_pts);
-    runPlace p = placeForTime(total_time, firstPlaceTime, secondPlaceTime, thirdPlaceTime);
-    time_reward_value = prizeForPlace(p, firstPlaceReward, secondPlaceReward, thirdPlaceReward);
+    runPlace place = placeForTime(total_time, firstPlaceTime, secondPlaceTime, thirdPlaceTime);
+    time_reward_value = prizeForPlace(place, firstPlaceReward, secondPlaceReward, thirdPlaceReward);
     finish_panel_core& panel = *finishPanelCore;
-    panel.full_star_label->setActive(p == runPlace::first);
-    panel.half_star_label->setActive(p == runPlace::second);
-    panel.empty_star_label->setActive(p == runPlace::third);
-    panel.failed_star_label->setActive(p == runPlace::none);
+    panel.full_star_label->setActive(place == runPlace::first);
+    panel.half_star_label->setActive(place == runPlace::second);
+    panel.empty_star_label->setActive(place == runPlace::third);
+    panel.failed_star_label->setActive(place == runPlace::none);
     total_rewards_values = addCredits(drift_reward_value, time_reward_value);
 }
 
 void core_of_location::applyRewardsValues() {
-    core& s = gameState();
-    s.wallet = addCredits(s.wallet, total_rewards_values);
+    core& state = gameState();
+    state.wallet = addCredits(state.wallet, total_rewards_values);
 }
 
 void core_of_location::applyIncreasedReward() {
-    core& s = gameState();
-    s.wallet = addCredits(s.wallet, increaseOf(total_rewards_values));
+    core& state = gameState();
+    state.wallet = addCredits(state.wallet, increaseOf(total_rewards_values));
 }
 
 // --- Segments --------------------------------------------------------------------------------

@@ -52,11 +52,11 @@ void CreditsForDrift::lateUpdate() {
 }
 
 void CreditsForDrift::onDisable() {
-    core& s = gameState();
+    core& state = gameState();
     // Only what was not paid yet: a panel shown and hidden again must not pay the visit twice.
     std::int32_t due = earnedCredits - paidCredits_;
-    engine::logLine("Previos - " + std::to_string(s.wallet));
-    s.wallet = addCredits(s.wallet, due);
+    engine::logLine("Previos - " + std::to_string(state.wallet));
+    state.wallet = addCredits(state.wallet, due);
     paidCredits_ = earnedCredits;
     engine::logLine(std::to_string(due));
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/location/colour32.h"
+#include "game/common/color32.h"
 
 namespace game {
 
@@ -25,9 +25,9 @@ std::string rpmText(float currentEngineRpm);
 /// driving forward (direction 1), else "R".
 std::string gearText(bool neutral, bool changingGear, std::int32_t currentGear, std::int32_t direction);
 
-inline constexpr engine::Color kLitColor = colour32(217, 217, 217, 255);    ///< lit segments 1 to 6
-inline constexpr engine::Color kUnlitColor = colour32(145, 145, 145, 40);   ///< unlit segments
-inline constexpr engine::Color kRedColor = colour32(176, 16, 16, 255);      ///< lit segments 7 to 9
+inline constexpr engine::Color kLitColor = toColor({217, 217, 217, 255});    ///< lit segments 1 to 6
+inline constexpr engine::Color kUnlitColor = toColor({145, 145, 145, 40});   ///< unlit segments
+inline constexpr engine::Color kRedColor = toColor({176, 16, 16, 255});      ///< lit segments 7 to 9
 /// Number of rev segments.
 inline constexpr int kRevSegments = 9;
 

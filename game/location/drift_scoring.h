@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "game/location/colour32.h"
+#include "game/common/color32.h"
 
 namespace game {
 
@@ -50,9 +50,9 @@ private:
 };
 
 /// Bar colours shared by both scorings.
-inline constexpr engine::Color kIdleLineColor = colour32(217, 217, 217, 120);  ///< not scoring
-inline constexpr engine::Color kGoodAngleColor = colour32(20, 181, 33, 120);   ///< angle 0.4..0.7
-inline constexpr engine::Color kOverAngleColor = colour32(186, 10, 0, 120);    ///< angle above 0.7
+inline constexpr engine::Color kIdleLineColor = toColor({217, 217, 217, 120});  ///< not scoring
+inline constexpr engine::Color kGoodAngleColor = toColor({20, 181, 33, 120});   ///< angle 0.4..0.7
+inline constexpr engine::Color kOverAngleColor = toColor({186, 10, 0, 120});    ///< angle above 0.7
 
 /// Band of a drift angle for the bar: below 0.4, 0.4 to 0.7 inclusive, above 0.7.
 enum class angleBand { low, good, over };

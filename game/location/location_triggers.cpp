@@ -19,34 +19,34 @@ namespace game {
 
 namespace {
 core_of_location& run() {
-    core_of_location* r = core_of_location::Instance();
-    if (!r) throw std::runtime_error("no run controller");
-    return *r;
+    core_of_location* found = core_of_location::Instance();
+    if (!found) throw std::runtime_error("no run controller");
+    return *found;
 }
 
 void flip(const engine::Ref<engine::GameObject>& obj) { obj->setActive(!obj->activeSelf()); }
 }  // namespace
 
 void start_call::onTriggerEnter(engine::Collider&) {
-    core_of_location& r = run();
-    r.configTimer->timer_running = true;
-    r.driftPoints->access_to_drifting = true;
-    r.rewardedVideoSeened = false;
-    r.totalRewardIncreased = false;
+    core_of_location& runController = run();
+    runController.configTimer->timer_running = true;
+    runController.driftPoints->access_to_drifting = true;
+    runController.rewardedVideoSeened = false;
+    runController.totalRewardIncreased = false;
 }
 
 void finish_call::onTriggerEnter(engine::Collider&) {
-    core_of_location& r = run();
-    car_canvas_core& panels = *r.carCanvasCore;
+    core_of_location& runController = run();
+    car_canvas_core& panels = *runController.carCanvasCore;
     panels.car_controll_bttns_panel->setActive(false);
     panels.car_dashboard_panel->setActive(false);
     panels.timer_and_drift_pts_panel->setActive(false);
     panels.pause_panel->setActive(false);
-    r.pasueBttn->setActive(false);
+    runController.pasueBttn->setActive(false);
     panels.out_trajectory_label->setActive(false);
     panels.finish_panel->setActive(true);
-    r.configTimer->timer_running = false;
-    r.driftPoints->access_to_drifting = false;
+    runController.configTimer->timer_running = false;
+    runController.driftPoints->access_to_drifting = false;
     setAudioPaused(true);
     engine::Time::setTimeScale(0);
     finish_panel_core* panel = panels.finish_panel->getComponent<finish_panel_core>();
@@ -62,9 +62,9 @@ void trajectories_checker::onTriggerExit(engine::Collider&) { coreOfLocation->ch
 
 void out_trajectory_detector::onTriggerEnter(engine::Collider& other) {
     if (colliderTagOf(other) != "car_collider") return;
-    core* s = core::Instance();
-    if (!s) throw std::runtime_error("no game state");
-    if (isFreeRide(s->selected_config)) return;
+    core* state = core::Instance();
+    if (!state) throw std::runtime_error("no game state");
+    if (isFreeRide(state->selected_config)) return;
     coreOfLocation->driftPoints->access_to_drifting = false;
     coreOfLocation->carCanvasCore->out_trajectory_label->setActive(true);
 }

@@ -1,3 +1,5 @@
+// The game state as JSON for the script command `state FILE`, so that scripts and tests read the
+// fields and tables back without knowing the save file's format.
 #pragma once
 #include <string>
 

@@ -1,3 +1,5 @@
+// The frame loop without a window: fixed frames as fast as the machine allows, the script stepped
+// before each frame, and the quit and signal handling that the windowed loop shares.
 #pragma once
 #include <string>
 

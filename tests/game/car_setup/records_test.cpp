@@ -22,7 +22,7 @@ TEST(Records, DefaultsWithoutAuthoredValues) {
 }
 
 TEST(Records, PaintColourChannelsAreDividedBy255) {
-    const engine::Color c = game::paintColorOf({255, 0, 0, 128});
+    const engine::Color c = game::toColor({255, 0, 0, 128});
     EXPECT_FLOAT_EQ(c.r, 1.0f);
     EXPECT_FLOAT_EQ(c.g, 0.0f);
     EXPECT_FLOAT_EQ(c.b, 0.0f);

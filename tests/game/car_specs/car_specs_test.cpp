@@ -78,12 +78,12 @@ TEST_F(CarSpecsTest, PaintIsLoadedFromTheFolderItsFinishWordNames) {
         EXPECT_EQ(s.currentBodyColor, preset);
         EXPECT_EQ(s.GeneralCarSettings->currentWheelsColor, preset);
         const engine::Material& body = *s.bodyColor->materials().at(s.colorNumber);
-        EXPECT_EQ(body.getColor(std::string(game::kPaintColorProperty)), game::paintColorOf(preset->targetColor));
+        EXPECT_EQ(body.getColor(std::string(game::kPaintColorProperty)), game::toColor(preset->targetColor));
         EXPECT_EQ(body.getFloat(std::string(game::kPaintSmoothnessProperty)), preset->smoothness);
         for (const auto& wheel : {s.fl_obj, s.fr_obj, s.rl_obj, s.rr_obj}) {
             auto* r = wheel->getComponent<engine::MeshRenderer>();
             EXPECT_TRUE(r->isInstance(0)) << "each wheel paints its own material";
-            EXPECT_EQ(r->material()->getColor(std::string(game::kPaintColorProperty)), game::paintColorOf(preset->targetColor));
+            EXPECT_EQ(r->material()->getColor(std::string(game::kPaintColorProperty)), game::toColor(preset->targetColor));
         }
         eng().destroy(car);
         frames(1);
@@ -99,7 +99,7 @@ TEST_F(CarSpecsTest, PaintNameWithoutAFinishWordKeepsThePaintInHandAndTheApplier
     ASSERT_NE(s.currentBodyColor, nullptr);
     EXPECT_EQ(s.currentBodyColor->colorName, "justBlueMetallic");
     EXPECT_EQ(s.bodyColor->materials().at(s.colorNumber)->getColor(std::string(game::kPaintColorProperty)),
-              game::paintColorOf(s.currentBodyColor->targetColor));
+              game::toColor(s.currentBodyColor->targetColor));
     EXPECT_EQ(s.GeneralCarSettings->currentWheels->wheelName, "deepDish");
     EXPECT_EQ(s.fl_obj->getComponent<engine::MeshFilter>()->mesh.get(), eng().resources().load<engine::Mesh>("wheels/deepDish"));
     EXPECT_FALSE(eng().log().contains("Exception"));

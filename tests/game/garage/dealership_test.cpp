@@ -95,13 +95,13 @@ TEST_F(GarageTest, ModeAndStageColours) {
     openGarage();
     tap("drift_button");
     auto colourOf = [&](const std::string& name) { return object(name).getComponent<engine::Image>()->color; };
-    EXPECT_EQ(colourOf("drift_button"), game::paintColorOf(game::kDriftRed));
-    EXPECT_EQ(colourOf("stage_1_button"), game::paintColorOf({255, 255, 255, 160}));
+    EXPECT_EQ(colourOf("drift_button"), game::toColor(game::kDriftRed));
+    EXPECT_EQ(colourOf("stage_1_button"), game::toColor({255, 255, 255, 160}));
     tap("stage_3_button");
-    EXPECT_EQ(colourOf("stage_3_button"), game::paintColorOf({255, 255, 255, 160}));
-    EXPECT_EQ(colourOf("stage_1_button"), game::paintColorOf({0, 0, 0, 160}));
-    EXPECT_EQ(object("stage_3_button_text").getComponent<engine::Label>()->color, game::paintColorOf(game::kBlack));
-    EXPECT_EQ(colourOf("drift_button"), game::paintColorOf(game::kDriftRed));  // the stage state leaves the modes alone
+    EXPECT_EQ(colourOf("stage_3_button"), game::toColor({255, 255, 255, 160}));
+    EXPECT_EQ(colourOf("stage_1_button"), game::toColor({0, 0, 0, 160}));
+    EXPECT_EQ(object("stage_3_button_text").getComponent<engine::Label>()->color, game::toColor(game::kBlack));
+    EXPECT_EQ(colourOf("drift_button"), game::toColor(game::kDriftRed));  // the stage state leaves the modes alone
     // A new card clears the stage listeners: the stage buttons cannot be pressed and do nothing.
     tap("select_car(storm)");
     EXPECT_EQ(object("stage_1_button").getComponent<engine::Button>()->onClick.listenerCount(), 0u);
@@ -132,7 +132,7 @@ TEST_F(GarageTest, MapPageCaptionsOfTheCurrentCar) {
     EXPECT_EQ(text("locations_panel_car_stage"), "STAGE 2");
     EXPECT_EQ(text("locations_panel_car_mode"), "RACING");
     EXPECT_TRUE(shown("locations_panel_car_mode_label"));
-    EXPECT_EQ(object("locations_panel_car_mode_label").getComponent<engine::Image>()->color, game::paintColorOf(game::kRacingBlue));
+    EXPECT_EQ(object("locations_panel_car_mode_label").getComponent<engine::Image>()->color, game::toColor(game::kRacingBlue));
     EXPECT_EQ(previewedCar(), "typeS_stage_2_racing");
     EXPECT_FALSE(shown("car_specifications"));
     state().current_car = "hachiroku";

@@ -67,7 +67,7 @@ TEST_F(MapPageTest, OpeningFujiMountSelectsFreeRide) {
     EXPECT_EQ(text("selected_map_and_config_label_text"), "FUJI MOUNT | FREERIDE");
     EXPECT_EQ(state().selected_map, "FUJI MOUNT");
     EXPECT_EQ(state().selected_config, "freeRide");
-    EXPECT_EQ(object("fuji_mount_configs_names_bg[0]").getComponent<engine::Image>()->color, game::paintColorOf({217, 217, 217, 255}));
+    EXPECT_EQ(object("fuji_mount_configs_names_bg[0]").getComponent<engine::Image>()->color, game::toColor({217, 217, 217, 255}));
     EXPECT_FALSE(shown("fuji_mount_cost_panels[1]"));  // config_1 is owned
     EXPECT_TRUE(shown("fuji_mount_cost_panels[2]"));
     tap("start_bttn");
@@ -95,8 +95,8 @@ TEST_F(MapPageTest, ConfigOfferNoAndBuyingAConfig) {
     EXPECT_EQ(text("selected_map_and_config_label_text"), "FUJI MOUNT | CONFIG 3 REV");
     EXPECT_EQ(text("wallet_text"), "Cr. 16,400");
     EXPECT_FALSE(shown("fuji_mount_cost_panels[6]"));
-    EXPECT_EQ(object("fuji_mount_configs_texts[6]").getComponent<engine::Label>()->color, game::paintColorOf(game::kBlack));
-    EXPECT_EQ(object("fuji_mount_configs_texts[0]").getComponent<engine::Label>()->color, game::paintColorOf({217, 217, 217, 255}));
+    EXPECT_EQ(object("fuji_mount_configs_texts[6]").getComponent<engine::Label>()->color, game::toColor(game::kBlack));
+    EXPECT_EQ(object("fuji_mount_configs_texts[0]").getComponent<engine::Label>()->color, game::toColor({217, 217, 217, 255}));
     tap("start_bttn");
     runFor(4.5f);  // through the animated loader
     EXPECT_EQ(eng().activeScene()->name(), "FUJI MOUNT");

@@ -34,7 +34,7 @@ TEST_F(GarageTest, OwnedVariantsOnly) {
         EXPECT_EQ(shown("stage_2_button"), c.s2) << c.what;
         EXPECT_EQ(shown("stage_3_button"), c.s3) << c.what;
         EXPECT_EQ(text("select_car_garage_bttn_text"), "SELECTED") << c.what;
-        const auto selected = game::paintColorOf({255, 255, 255, 160});
+        const auto selected = game::toColor({255, 255, 255, 160});
         if (*c.highlighted) {
             EXPECT_EQ(object(c.highlighted).getComponent<engine::Image>()->color, selected) << c.what;
         } else {

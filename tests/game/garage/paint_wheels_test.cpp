@@ -25,7 +25,7 @@ protected:
     static engine::Color paintOf(const engine::Material& m) { return m.getColor(std::string(game::kPaintColorProperty)); }
     /// The colour of the paint preset named `name`.
     engine::Color presetColour(const std::string& name) {
-        return game::paintColorOf(object("paint_" + name).getComponent<game::setNewColorBttn>()->newColorSettings->targetColor);
+        return game::toColor(object("paint_" + name).getComponent<game::setNewColorBttn>()->newColorSettings->targetColor);
     }
     std::string owned(const game::OrderedMap<std::string>& table) { return table.at("hachiroku"); }
 };
@@ -75,15 +75,15 @@ TEST_F(PaintWheelsTest, SubTabColours) {
     tap("rimsPaintBttn");
     const auto image = [&](const char* n) { return object(n).getComponent<engine::Image>()->color; };
     const auto label = [&](const char* n) { return object(n).getComponent<engine::Label>()->color; };
-    expectColour(image("rimsPaintBttn"), game::paintColorOf({231, 231, 231, 160}));
+    expectColour(image("rimsPaintBttn"), game::toColor({231, 231, 231, 160}));
     EXPECT_FLOAT_EQ(image("rimsPaintBttn").a, 160 / 255.0f);
-    expectColour(label("rimsPaintBttnText"), game::paintColorOf({0, 0, 0, 255}));
-    expectColour(image("bodyPaintBttn"), game::paintColorOf({0, 0, 0, 160}));
-    expectColour(label("bodyPaintBttnText"), game::paintColorOf({219, 219, 219, 255}));
+    expectColour(label("rimsPaintBttnText"), game::toColor({0, 0, 0, 255}));
+    expectColour(image("bodyPaintBttn"), game::toColor({0, 0, 0, 160}));
+    expectColour(label("bodyPaintBttnText"), game::toColor({219, 219, 219, 255}));
     tap("bodyPaintBttn");
     EXPECT_EQ(workshop().objToBuy, "body");
-    expectColour(image("bodyPaintBttn"), game::paintColorOf({231, 231, 231, 160}));
-    expectColour(label("rimsPaintBttnText"), game::paintColorOf({219, 219, 219, 255}));
+    expectColour(image("bodyPaintBttn"), game::toColor({231, 231, 231, 160}));
+    expectColour(label("rimsPaintBttnText"), game::toColor({219, 219, 219, 255}));
 }
 
 TEST_F(PaintWheelsTest, ASwatchOnTheWheelsTabPaintsNothing) {

@@ -20,8 +20,8 @@ protected:
     }
     engine::Color imageColour(const std::string& name) { return object(name).getComponent<engine::Image>()->color; }
     engine::Slider& slider(const std::string& name) { return *object(name).getComponent<engine::Slider>(); }
-    const engine::Color chosen = game::paintColorOf({255, 255, 255, 160});
-    const engine::Color other = game::paintColorOf({0, 0, 0, 160});
+    const engine::Color chosen = game::toColor({255, 255, 255, 160});
+    const engine::Color other = game::toColor({0, 0, 0, 160});
 };
 
 TEST_F(SettingsPageTest, OpensOnTheStoredSettings) {

@@ -1,6 +1,7 @@
 // The tuning workshop on a real previewed car: ranges by stage, range changes that clamp, slider
 // moves reaching the live car, saving to the file at once, reset to the factory values and the
 // tab switch.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -196,6 +197,51 @@ TEST_F(WorkshopTest, EverySliderMovesTheLiveCarAndTheRecord) {
 
     // Nothing reached the store: the game state's tables hold the factory values still.
     EXPECT_FLOAT_EQ(state().frontSuspensionsSpring_Data.at("super_stage_1_drift"), factory().frontSpring);
+}
+
+TEST_F(WorkshopTest, EachSliderWritesOnlyItsOwnRecordField) {
+    openWorkshopOn("super_stage_1_drift");
+    // The record field each slider stands for, by the order of the range table; a track width
+    // slider stands for the offset of the left wheel's place from the factory place.
+    using field = std::function<float(WorkshopTest&)>;
+    auto offset = [](float recordX, float factoryX) { return std::abs(std::abs(recordX) - std::abs(factoryX)); };
+    const field fields[] = {
+        [offset](WorkshopTest& t) { return offset(t.record().frontTrackWidth.x, t.factory().frontTrackWidth.x); },
+        [offset](WorkshopTest& t) { return offset(t.record().rearTrackWidth.x, t.factory().rearTrackWidth.x); },
+        [](WorkshopTest& t) { return t.record().frontSuspensionsDistance; },
+        [](WorkshopTest& t) { return t.record().rearSuspensionsDistance; },
+        [](WorkshopTest& t) { return t.record().frontCamberAngle; },
+        [](WorkshopTest& t) { return t.record().rearCamberAngle; },
+        [](WorkshopTest& t) { return t.record().frontSpring; },
+        [](WorkshopTest& t) { return t.record().rearSpring; },
+        [](WorkshopTest& t) { return t.record().frontDamping; },
+        [](WorkshopTest& t) { return t.record().rearDamping; },
+        [](WorkshopTest& t) { return t.record().maxBrakeTorque; },
+        [](WorkshopTest& t) { return t.record().maxSteerAngle; },
+        [](WorkshopTest& t) { return t.record().steeringSensetivity; },
+        [](WorkshopTest& t) { return t.record().antiRollFrontHorizontal; },
+        [](WorkshopTest& t) { return t.record().antiRollRearHorizontal; },
+    };
+    static_assert(sizeof(fields) / sizeof(fields[0]) == game::kTuningSliderCount);
+    const auto& ranges = game::tuningRangesOf(1);
+    for (int i = 0; i < game::kTuningSliderCount; ++i) {
+        SCOPED_TRACE(kSliders[i]);
+        const char* tab = i < game::kBrakeTorqueSlider    ? "suspensionsSettingsPanel_setActive()"
+                          : i == game::kBrakeTorqueSlider ? "brakesSettingsPanel_setActive()"
+                                                          : "steeringSettingsPanel_setActive()";
+        tap(tab);
+        float before[game::kTuningSliderCount];
+        for (int j = 0; j < game::kTuningSliderCount; ++j) before[j] = fields[j](*this);
+        // Halfway through the slider's own range, or its minimum if it stands halfway already.
+        const float half = (ranges[i].min + ranges[i].max) / 2;
+        const float value = slider(kSliders[i]).value() == half ? ranges[i].min : half;
+        move(kSliders[i], value);
+        EXPECT_FLOAT_EQ(slider(kSliders[i]).value(), value);
+        for (int j = 0; j < game::kTuningSliderCount; ++j) {
+            if (j == i) EXPECT_NEAR(fields[j](*this), value, 1e-5f);
+            else EXPECT_FLOAT_EQ(fields[j](*this), before[j]) << kSliders[j];
+        }
+    }
 }
 
 TEST_F(WorkshopTest, SaveWritesThePerCarTablesToTheFileAtOnce) {
