@@ -463,7 +463,9 @@ void SceneRenderer::prepareLitPass(const View& view, const Light& sun, const Ren
     lit.ambientGround = fill(view.ground, 0.3f);
     lit.fogStart = view.far * 0.55f;
     lit.fogEnd = view.far;
-    lit.shadowRadius = shadowReady_ ? profile.shadowFilterRadius : -1;
+    // The filter as the shader reads it: one tap, four, or nine for any wider radius.
+    const int filter = profile.shadowFilterRadius == 0 || profile.shadowFilterRadius == 1 ? profile.shadowFilterRadius : 2;
+    lit.shadowRadius = shadowReady_ ? filter : -1;
     lit.shadowTexel = shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f;
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadow_.depth : 0);
