@@ -15,6 +15,7 @@
 #include "engine/backend/sdl_gl/gpu_mesh_cache.h"
 #include "engine/backend/sdl_gl/quality_profile.h"
 #include "engine/backend/sdl_gl/render_targets.h"
+#include "engine/backend/sdl_gl/scene_shaders.h"
 #include "engine/backend/sdl_gl/shader.h"
 #include "engine/render/material.h"
 
@@ -109,7 +110,7 @@ private:
     void finishPicture(int width, int height, const RenderProfile& profile);
     /// The lit pass's values shared by every draw of one camera.
     struct LitFrame {
-        Mat4 viewProj;
+        Mat4 viewProj;                                  // world to clip space
         Vector3 eye, sunDirection, sunColor;            // world position; the way the light travels; its colour
         Vector3 zenith, horizon, ground;                // sky and ground colours
         Vector3 ambientSky, ambientGround;              // fill light from above and below
@@ -125,8 +126,8 @@ private:
     void renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile);
     void blur(float strength);
 
-    std::array<std::unique_ptr<Program>, 16> lit_;  // one lit program a combination of switches (LitVariant::key)
-    std::array<long, 16> litPrepared_{};           // the pass whose values each lit program holds
+    std::array<std::unique_ptr<Program>, kLitVariantCount> lit_;  // one lit program a combination of switches (LitVariant::key)
+    std::array<long, kLitVariantCount> litPrepared_{};           // the pass whose values each lit program holds
     long litPass_ = 0;                             // counts camera passes
     Program* litCurrent_ = nullptr;                // the lit program in use, null after another program
     LitFrame litFrame_;

@@ -18,6 +18,8 @@ struct LitVariant {
     /// A small number naming the combination, for looking its program up.
     int key() const { return (shadowRadius + 1) * 4 + (markings ? 2 : 0) + (highlight ? 1 : 0); }
 };
+/// How many combinations there are: LitVariant::key() runs from 0 to one less.
+inline constexpr int kLitVariantCount = 16;
 /// Fragment shader of the lit pass for one combination of switches.
 std::string meshFragmentShader(const LitVariant& variant);
 /// Fragment shader of the shadow depth pass.
