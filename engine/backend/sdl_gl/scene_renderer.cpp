@@ -153,11 +153,22 @@ struct SceneRenderer::Light {
     Vector3 color;
 };
 
+struct SceneRenderer::Scene {
+    std::vector<Item> items;  // everything drawable this frame
+    Light sun;
+    int width = 1, height = 1;  // the picture, pixels
+};
+
 SceneRenderer::SceneRenderer() {
     const std::vector<std::pair<int, const char*>> meshAttrs = {
         {kAttrPosition, "aPos"}, {kAttrNormal, "aNormal"}, {kAttrModel0, "aModel0"}, {kAttrModel0 + 1, "aModel1"},
         {kAttrModel0 + 2, "aModel2"}, {kAttrModel0 + 3, "aModel3"}};
-    lit_ = std::make_unique<Program>(kMeshVertexShader, kMeshFragmentShader, meshAttrs);
+    for (int radius = -1; radius <= 2; ++radius)
+        for (bool markings : {false, true})
+            for (bool highlight : {false, true}) {
+                const LitVariant v{radius, markings, highlight};
+                lit_[static_cast<std::size_t>(v.key())] = std::make_unique<Program>(kMeshVertexShader, meshFragmentShader(v), meshAttrs);
+            }
     depth_ = std::make_unique<Program>(kMeshVertexShader, kDepthFragmentShader, meshAttrs);
     sky_ = std::make_unique<Program>(kSkyVertexShader, kSkyFragmentShader, std::vector<std::pair<int, const char*>>{});
     blur_ = std::make_unique<Program>(kFullscreenVertexShader, kBlurFragmentShader, std::vector<std::pair<int, const char*>>{});
@@ -173,7 +184,36 @@ SceneRenderer::~SceneRenderer() {
     if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
 }
 
-void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, bool setMaterial) {
+Program& SceneRenderer::useLit(const Surface& s) {
+    const LitVariant v{litFrame_.shadowRadius, s.markings, s.specularScale * s.smoothness > 0.01f};
+    const auto key = static_cast<std::size_t>(v.key());
+    Program& p = *lit_[key];
+    if (litPrepared_[key] != litPass_) {
+        litPrepared_[key] = litPass_;
+        p.use();
+        const LitFrame& f = litFrame_;
+        setMat4(p, "uViewProj", f.viewProj);
+        setMat4(p, "uLightViewProj", lightViewProj_);
+        setVec3(p, "uCamPos", f.eye);
+        setVec3(p, "uSunDir", f.sunDirection);
+        setVec3(p, "uSunColor", f.sunColor);
+        setVec3(p, "uSkyZenith", f.zenith);
+        setVec3(p, "uSkyHorizon", f.horizon);
+        setVec3(p, "uGround", f.ground);
+        setVec3(p, "uAmbientSky", f.ambientSky);
+        setVec3(p, "uAmbientGround", f.ambientGround);
+        gl::Uniform1f(p.loc("uFogStart"), f.fogStart);
+        gl::Uniform1f(p.loc("uFogEnd"), f.fogEnd);
+        gl::Uniform1f(p.loc("uShadowTexel"), f.shadowTexel);
+        gl::Uniform1i(p.loc("uShadow"), 1);
+    } else if (litCurrent_ != &p) {
+        p.use();
+    }
+    litCurrent_ = &p;
+    return p;
+}
+
+void SceneRenderer::drawBatches(std::vector<Batch>& batches, Program* unlit) {
     // Every batch's matrices go into one buffer; each draw points the instance stream at its part.
     std::vector<float> matrices;
     for (Batch& b : batches) {
@@ -185,13 +225,13 @@ void SceneRenderer::drawBatches(Program& program, std::vector<Batch>& batches, b
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(float)), matrices.data(), GL_STREAM_DRAW);
     for (Batch& b : batches) {
         if (b.items.empty()) continue;
-        if (setMaterial) {
+        if (!unlit) {
             Surface s = surfaceOf(b.material);
+            Program& program = useLit(s);
             gl::Uniform4f(program.loc("uBase"), s.base.r, s.base.g, s.base.b, s.base.a);
             setVec3(program, "uEmission", s.emission);
             gl::Uniform1f(program.loc("uSmooth"), s.smoothness);
             gl::Uniform1f(program.loc("uMetal"), s.metal);
-            gl::Uniform1i(program.loc("uMarkings"), s.markings ? 1 : 0);
             gl::Uniform1f(program.loc("uSpecScale"), s.specularScale);
             gl::Uniform1f(program.loc("uExponent"), std::exp2(1.0f + 10.0f * s.smoothness));
         }
@@ -289,7 +329,7 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     setMat4(*depth_, "uLightViewProj", lightViewProj_);
     const int calls = stats_.drawCalls;
     const long triangles = stats_.triangles;
-    drawBatches(*depth_, batches, false);
+    drawBatches(batches, depth_.get());
     stats_.drawCalls = calls;  // the counts are of the lit passes
     stats_.triangles = triangles;
     gl::Disable(GL_POLYGON_OFFSET_FILL);
@@ -297,195 +337,206 @@ void SceneRenderer::renderShadow(const std::vector<Item>& items, const Light& su
     shadowReady_ = true;
 }
 
-void SceneRenderer::render(int width, int height, long frame) {
-    stats_ = SceneStats{};
-    Engine& eng = Engine::current();
-    const RenderProfile profile = renderProfileFor(eng.service<QualitySettings>().qualityLevel());
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    ensureColorTarget(picture_, width, height, profile.msaaSamples == 0);
-    ensureMultisampleTarget(msaa_, width, height, profile.msaaSamples);
-    const Target& draw = profile.msaaSamples > 0 ? msaa_ : picture_;
-
-    // Everything drawable, once per frame.
+std::vector<SceneRenderer::Item> SceneRenderer::gatherItems(long frame) {
     std::vector<Item> items;
-    for (MeshRenderer* r : eng.findObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* renderer : Engine::current().findObjectsOfType<MeshRenderer>()) {
         // Drawn once more, a destroyed car would show beside the new preview that replaces it.
-        if (!r->isActiveAndEnabled() || r->isBeingDestroyed()) continue;
-        auto* filter = r->gameObject().getComponent<MeshFilter>();
+        if (!renderer->isActiveAndEnabled() || renderer->isBeingDestroyed()) continue;
+        auto* filter = renderer->gameObject().getComponent<MeshFilter>();
         if (!filter || !filter->mesh) continue;
         GpuMesh* mesh = meshes_.get(filter->mesh, frame);
         if (!mesh) continue;
-        const auto& materials = r->sharedMaterials();
+        const auto& materials = renderer->sharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials.front().get();
-        Transform& t = r->transform();
-        Vector3 scale = t.lossyScale();
-        Item it{mesh, material, modelMatrix(t.position(), t.rotation(), scale), {}, 0, 1};
-        it.center = transformPoint(it.model, mesh->center);
-        it.scale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        it.radius = mesh->radius * it.scale;
-        items.push_back(it);
+        Transform& transform = renderer->transform();
+        const Vector3 scale = transform.lossyScale();
+        Item item{mesh, material, modelMatrix(transform.position(), transform.rotation(), scale), {}, 0, 1};
+        item.center = transformPoint(item.model, mesh->center);
+        item.scale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        item.radius = mesh->radius * item.scale;
+        items.push_back(item);
     }
     if (frame % 120 == 0) meshes_.sweep(frame, 600);
+    return items;
+}
 
-    // The sun: the first active light, else a default one high in the south-west.
+SceneRenderer::Light SceneRenderer::findSun() {
+    // The first active light, else a default one high in the south-west.
     Light sun{Vector3{0.35f, -0.8f, 0.45f}.normalized(), Quaternion::euler(53, -38, 0), {1.0f, 0.96f, 0.88f}};
     sun.direction = sun.rotation * Vector3{0, 0, 1};
-    for (engine::Light* l : eng.findObjectsOfType<engine::Light>()) {
-        if (!l->isActiveAndEnabled()) continue;
-        sun.rotation = l->transform().rotation();
-        sun.direction = l->transform().forward();
-        sun.color = rgb(l->color) * l->intensity;
+    for (engine::Light* light : Engine::current().findObjectsOfType<engine::Light>()) {
+        if (!light->isActiveAndEnabled()) continue;
+        sun.rotation = light->transform().rotation();
+        sun.direction = light->transform().forward();
+        sun.color = rgb(light->color) * light->intensity;
         break;
     }
+    return sun;
+}
 
-    shadowReady_ = false;
-    if (profile.shadowMapSize <= 0) ensureShadowTarget(shadow_, 0);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
-    gl::Viewport(0, 0, width, height);
-    gl::DepthMask(GL_TRUE);
-    gl::ClearColor(0.08f, 0.08f, 0.09f, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+struct SceneRenderer::View {
+    Vector3 eye;        // camera position, world
+    Vector3 forward;    // the way the camera looks
+    float far = 0;      // draw distance, metres
+    Mat4 viewProj;      // world to clip space
+    Vector3 zenith;     // sky colour overhead
+    Vector3 horizon;    // sky colour at the horizon
+    Vector3 ground;     // colour of the ground below the horizon
+};
 
-    const std::vector<Camera*> cameras = Camera::allCameras();
-    bool first = true;
-    for (Camera* cam : cameras) {
-        ++stats_.cameras;
-        Transform& ct = cam->transform();
-        const Vector3 eye = ct.position();
-        const Quaternion rot = ct.rotation();
-        const float far = std::max(cam->farClipPlane * profile.drawDistanceFactor, cam->nearClipPlane + 1);
-        const Mat4 view = viewMatrix(eye, rot);
-        const Mat4 proj = perspective(cam->fieldOfView, static_cast<float>(width) / static_cast<float>(height),
-                                      std::max(cam->nearClipPlane, 0.01f), far);
-        const Mat4 viewProj = proj * view;
-        const Frustum frustum(viewProj);
-        const Vector3 bg = rgb(cam->backgroundColor);
-        const Vector3 zenith = bg;
-        const Vector3 horizon = mix(bg, {0.8f, 0.86f, 0.92f}, 0.55f);
-        const Vector3 ground = mix(bg * 0.5f, {0.3f, 0.28f, 0.25f}, 0.6f);
+SceneRenderer::View SceneRenderer::viewOf(Camera& camera, int width, int height, const RenderProfile& profile) {
+    Transform& transform = camera.transform();
+    View view;
+    view.eye = transform.position();
+    view.forward = transform.forward();
+    view.far = std::max(camera.farClipPlane * profile.drawDistanceFactor, camera.nearClipPlane + 1);
+    const Mat4 projection = perspective(camera.fieldOfView, static_cast<float>(width) / static_cast<float>(height),
+                                        std::max(camera.nearClipPlane, 0.01f), view.far);
+    view.viewProj = projection * viewMatrix(view.eye, transform.rotation());
+    const Vector3 background = rgb(camera.backgroundColor);
+    view.zenith = background;
+    view.horizon = mix(background, {0.8f, 0.86f, 0.92f}, 0.55f);
+    view.ground = mix(background * 0.5f, {0.3f, 0.28f, 0.25f}, 0.6f);
+    return view;
+}
 
-        if (first && profile.shadowMapSize > 0) {
-            // The first camera's shadow map serves every camera of the frame.
-            renderShadow(items, sun, eye + ct.forward() * (profile.shadowRange * 0.35f), profile);
-            gl::BindFramebuffer(GL_FRAMEBUFFER, draw.fbo);
-            gl::Viewport(0, 0, width, height);
+void SceneRenderer::sortVisible(const std::vector<Item>& items, const View& view, std::vector<Batch>& opaque,
+                                std::vector<const Item*>& seeThrough) {
+    // Visible items into instanced batches; see-through ones drawn after, farthest first.
+    const Frustum frustum(view.viewProj);
+    const Vector3& eye = view.eye;
+    const float far = view.far;
+    std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
+    for (const Item& item : items) {
+        if (distance(item.center, eye) - item.radius > far || !frustum.sphereVisible(item.center, item.radius)) {
+            ++stats_.culled;
+            continue;
         }
-
-        if (!first) {
-            gl::DepthMask(GL_TRUE);
-            gl::Clear(GL_DEPTH_BUFFER_BIT);
+        if (surfaceOf(item.material).transparent()) {
+            ++stats_.drawn;
+            seeThrough.push_back(&item);
+            continue;
         }
-
-        // Visible items into instanced batches; see-through ones drawn after, farthest first.
-        std::map<std::pair<GpuMesh*, const Material*>, std::size_t> index;
-        std::vector<Batch> opaque;
-        std::vector<const Item*> clear;
-        for (const Item& it : items) {
-            if (distance(it.center, eye) - it.radius > far || !frustum.sphereVisible(it.center, it.radius)) {
+        if (!item.mesh->chunks.empty()) {
+            auto ranges = chunkRanges(
+                *item.mesh, item.model, item.scale,
+                [&](const Vector3& centre, float radius) { return distance(centre, eye) - radius <= far && frustum.sphereVisible(centre, radius); },
+                eye, kCoarseFrom);
+            if (ranges.empty()) {
                 ++stats_.culled;
                 continue;
             }
-            if (surfaceOf(it.material).transparent()) {
-                ++stats_.drawn;
-                clear.push_back(&it);
-                continue;
-            }
-            if (!it.mesh->chunks.empty()) {
-                auto ranges = chunkRanges(
-                    *it.mesh, it.model, it.scale,
-                    [&](const Vector3& c, float r) { return distance(c, eye) - r <= far && frustum.sphereVisible(c, r); }, eye,
-                    kCoarseFrom);
-                if (ranges.empty()) {
-                    ++stats_.culled;
-                    continue;
-                }
-                ++stats_.drawn;
-                opaque.push_back({it.mesh, it.material, {&it}, 0, std::move(ranges)});
-                continue;
-            }
             ++stats_.drawn;
-            auto [pos, added] = index.emplace(std::make_pair(it.mesh, it.material), opaque.size());
-            if (added) opaque.push_back({it.mesh, it.material, {}, 0, {}});
-            opaque[pos->second].items.push_back(&it);
+            opaque.push_back({item.mesh, item.material, {&item}, 0, std::move(ranges)});
+            continue;
         }
-        std::sort(clear.begin(), clear.end(), [&](const Item* a, const Item* b) { return distance(a->center, eye) > distance(b->center, eye); });
-        // Small things first, the ground last: what stands on the ground hides it from the depth
-        // test before the ground's pixels are lit.
-        std::stable_sort(opaque.begin(), opaque.end(), [](const Batch& a, const Batch& b) {
-            return a.items.front()->radius < b.items.front()->radius;
-        });
-
-        lit_->use();
-        setMat4(*lit_, "uViewProj", viewProj);
-        setMat4(*lit_, "uLightViewProj", lightViewProj_);
-        setVec3(*lit_, "uCamPos", eye);
-        setVec3(*lit_, "uSunDir", sun.direction);
-        setVec3(*lit_, "uSunColor", sun.color);
-        setVec3(*lit_, "uSkyZenith", zenith);
-        setVec3(*lit_, "uSkyHorizon", horizon);
-        setVec3(*lit_, "uGround", ground);
-        // The light from the sky and the ground, mostly without their tint and never too dim, so
-        // that a face turned from the sun still shows its own colour.
-        auto fill = [](const Vector3& c, float least) {
-            const float luma = std::max(0.3f * c.x + 0.59f * c.y + 0.11f * c.z, 1e-3f);
-            return mix(Vector3{luma, luma, luma}, c, 0.3f) * (std::max(luma, least) / luma);
-        };
-        setVec3(*lit_, "uAmbientSky", fill(mix(horizon, zenith, 0.5f), 0.55f));
-        setVec3(*lit_, "uAmbientGround", fill(ground, 0.3f));
-        gl::Uniform1f(lit_->loc("uFogStart"), far * 0.55f);
-        gl::Uniform1f(lit_->loc("uFogEnd"), far);
-        gl::Uniform1i(lit_->loc("uShadowOn"), shadowReady_ ? 1 : 0);
-        gl::Uniform1i(lit_->loc("uShadowRadius"), profile.shadowFilterRadius);
-        gl::Uniform1f(lit_->loc("uShadowTexel"), shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f);
-        gl::Uniform1i(lit_->loc("uShadow"), 1);
-        gl::ActiveTexture(GL_TEXTURE1);
-        gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadow_.depth : 0);
-        gl::ActiveTexture(GL_TEXTURE0);
-
-        gl::Enable(GL_DEPTH_TEST);
-        gl::DepthFunc(GL_LESS);
-        gl::DepthMask(GL_TRUE);
-        gl::Disable(GL_CULL_FACE);
-        gl::Disable(GL_BLEND);
-        drawBatches(*lit_, opaque, true);
-        if (first) {
-            // The sky after the solid scene, on the far plane: the depth test leaves it only the
-            // pixels nothing covers.
-            gl::DepthFunc(GL_LEQUAL);
-            gl::DepthMask(GL_FALSE);
-            sky_->use();
-            setMat4(*sky_, "uInvViewProj", inverse(viewProj));
-            setVec3(*sky_, "uSunDir", sun.direction);
-            setVec3(*sky_, "uSunColor", sun.color);
-            setVec3(*sky_, "uSkyZenith", zenith);
-            setVec3(*sky_, "uSkyHorizon", horizon);
-            setVec3(*sky_, "uGround", ground);
-            gl::BindVertexArray(emptyVao_);
-            gl::DrawArrays(GL_TRIANGLES, 0, 3);
-            gl::BindVertexArray(0);
-            gl::DepthFunc(GL_LESS);
-            gl::DepthMask(GL_TRUE);
-            lit_->use();
-        }
-        if (!clear.empty()) {
-            gl::Enable(GL_BLEND);
-            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            gl::DepthMask(GL_FALSE);
-            std::vector<Batch> one(1);
-            for (const Item* it : clear) {
-                one[0] = {it->mesh, it->material, {it}, 0, {}};
-                drawBatches(*lit_, one, true);
-            }
-            gl::DepthMask(GL_TRUE);
-            gl::Disable(GL_BLEND);
-        }
-        first = false;
+        ++stats_.drawn;
+        auto [pos, added] = index.emplace(std::make_pair(item.mesh, item.material), opaque.size());
+        if (added) opaque.push_back({item.mesh, item.material, {}, 0, {}});
+        opaque[pos->second].items.push_back(&item);
     }
+    std::sort(seeThrough.begin(), seeThrough.end(),
+              [&](const Item* a, const Item* b) { return distance(a->center, eye) > distance(b->center, eye); });
+    // Small things first, the ground last: what stands on the ground hides it from the depth
+    // test before the ground's pixels are lit.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Batch& a, const Batch& b) { return a.items.front()->radius < b.items.front()->radius; });
+}
+
+void SceneRenderer::prepareLitPass(const View& view, const Light& sun, const RenderProfile& profile) {
+    ++litPass_;
+    litCurrent_ = nullptr;
+    LitFrame& lit = litFrame_;
+    lit.viewProj = view.viewProj;
+    lit.eye = view.eye;
+    lit.sunDirection = sun.direction;
+    lit.sunColor = sun.color;
+    lit.zenith = view.zenith;
+    lit.horizon = view.horizon;
+    lit.ground = view.ground;
+    // The light from the sky and the ground, mostly without their tint and never too dim, so
+    // that a face turned from the sun still shows its own colour.
+    auto fill = [](const Vector3& colour, float least) {
+        const float luma = std::max(0.3f * colour.x + 0.59f * colour.y + 0.11f * colour.z, 1e-3f);
+        return mix(Vector3{luma, luma, luma}, colour, 0.3f) * (std::max(luma, least) / luma);
+    };
+    lit.ambientSky = fill(mix(view.horizon, view.zenith, 0.5f), 0.55f);
+    lit.ambientGround = fill(view.ground, 0.3f);
+    lit.fogStart = view.far * 0.55f;
+    lit.fogEnd = view.far;
+    // The filter as the shader reads it: one tap, four, or nine for any wider radius.
+    const int filter = profile.shadowFilterRadius == 0 || profile.shadowFilterRadius == 1 ? profile.shadowFilterRadius : 2;
+    lit.shadowRadius = shadowReady_ ? filter : -1;
+    lit.shadowTexel = shadow_.width > 0 ? 1.0f / static_cast<float>(shadow_.width) : 0.0f;
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, shadowReady_ ? shadow_.depth : 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::drawSky(const View& view, const Light& sun) {
+    // After the solid scene, on the far plane: the depth test leaves it only the pixels nothing
+    // covers.
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
+    sky_->use();
+    setMat4(*sky_, "uInvViewProj", inverse(view.viewProj));
+    setVec3(*sky_, "uSunDir", sun.direction);
+    setVec3(*sky_, "uSunColor", sun.color);
+    setVec3(*sky_, "uSkyZenith", view.zenith);
+    setVec3(*sky_, "uSkyHorizon", view.horizon);
+    setVec3(*sky_, "uGround", view.ground);
+    gl::BindVertexArray(emptyVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindVertexArray(0);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
+    litCurrent_ = nullptr;
+}
+
+void SceneRenderer::drawSeeThrough(const std::vector<const Item*>& seeThrough) {
+    if (seeThrough.empty()) return;
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    std::vector<Batch> one(1);
+    for (const Item* item : seeThrough) {
+        one[0] = {item->mesh, item->material, {item}, 0, {}};
+        drawBatches(one, nullptr);
+    }
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+}
+
+void SceneRenderer::drawCamera(Camera& camera, bool firstCamera, const Scene& scene, const Target& target, const RenderProfile& profile) {
+    ++stats_.cameras;
+    const View view = viewOf(camera, scene.width, scene.height, profile);
+    if (firstCamera && profile.shadowMapSize > 0) {
+        // The first camera's shadow map serves every camera of the frame.
+        renderShadow(scene.items, scene.sun, view.eye + view.forward * (profile.shadowRange * 0.35f), profile);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        gl::Viewport(0, 0, scene.width, scene.height);
+    }
+    if (!firstCamera) {
+        gl::DepthMask(GL_TRUE);
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    std::vector<Batch> opaque;
+    std::vector<const Item*> seeThrough;
+    sortVisible(scene.items, view, opaque, seeThrough);
+    prepareLitPass(view, scene.sun, profile);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_BLEND);
+    drawBatches(opaque, nullptr);
+    if (firstCamera) drawSky(view, scene.sun);
+    drawSeeThrough(seeThrough);
+}
+
+void SceneRenderer::finishPicture(int width, int height, const RenderProfile& profile) {
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, 0);
     gl::ActiveTexture(GL_TEXTURE0);
-
     if (profile.msaaSamples > 0) {
         gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.fbo);
         gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_.fbo);
@@ -497,6 +548,30 @@ void SceneRenderer::render(int width, int height, long frame) {
     if (showBlurred_) blur(strength);
     stats_.blurred = showBlurred_;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::render(int width, int height, long frame) {
+    stats_ = SceneStats{};
+    const RenderProfile profile = renderProfileFor(Engine::current().service<QualitySettings>().qualityLevel());
+    const Scene scene{gatherItems(frame), findSun(), std::max(width, 1), std::max(height, 1)};
+    ensureColorTarget(picture_, scene.width, scene.height, profile.msaaSamples == 0);
+    ensureMultisampleTarget(msaa_, scene.width, scene.height, profile.msaaSamples);
+    const Target& target = profile.msaaSamples > 0 ? msaa_ : picture_;
+
+    shadowReady_ = false;
+    if (profile.shadowMapSize <= 0) ensureShadowTarget(shadow_, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    gl::Viewport(0, 0, scene.width, scene.height);
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(0.08f, 0.08f, 0.09f, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    bool firstCamera = true;
+    for (Camera* camera : Camera::allCameras()) {
+        drawCamera(*camera, firstCamera, scene, target, profile);
+        firstCamera = false;
+    }
+    finishPicture(scene.width, scene.height, profile);
 }
 
 void SceneRenderer::blur(float strength) {

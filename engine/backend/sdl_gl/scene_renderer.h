@@ -6,6 +6,7 @@
 // a mesh and a material are drawn in one instanced call.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,13 @@
 #include "engine/backend/sdl_gl/gpu_mesh_cache.h"
 #include "engine/backend/sdl_gl/quality_profile.h"
 #include "engine/backend/sdl_gl/render_targets.h"
+#include "engine/backend/sdl_gl/scene_shaders.h"
 #include "engine/backend/sdl_gl/shader.h"
 #include "engine/render/material.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::glr {
 
@@ -81,11 +87,51 @@ private:
     struct Item;
     struct Batch;
     struct Light;
-    void drawBatches(Program& program, std::vector<Batch>& batches, bool setMaterial);
+    struct View;
+    struct Scene;
+    // The steps of a picture, in the order render() takes them.
+    /// Every active mesh renderer with its mesh uploaded, once per frame.
+    std::vector<Item> gatherItems(long frame);
+    /// The first active light, else a default sun.
+    static Light findSun();
+    /// Where `camera` stands and looks, its draw distance and its sky colours.
+    static View viewOf(Camera& camera, int width, int height, const RenderProfile& profile);
+    /// Draws the scene as `camera` sees it into `target` (the shadow map first for the first camera).
+    void drawCamera(Camera& camera, bool firstCamera, const Scene& scene, const Target& target, const RenderProfile& profile);
+    /// The items `view` sees: solid ones into instanced batches, small first; see-through ones farthest first.
+    void sortVisible(const std::vector<Item>& items, const View& view, std::vector<Batch>& opaque, std::vector<const Item*>& seeThrough);
+    /// Sets the values every lit draw of the camera shares and binds the shadow map.
+    void prepareLitPass(const View& view, const Light& sun, const RenderProfile& profile);
+    /// The sky where nothing solid was drawn.
+    void drawSky(const View& view, const Light& sun);
+    /// The see-through items blended over the solid scene, in the order given.
+    void drawSeeThrough(const std::vector<const Item*>& seeThrough);
+    /// Resolves the anti-aliased picture and blurs it while a depth-of-field override is on.
+    void finishPicture(int width, int height, const RenderProfile& profile);
+    /// The lit pass's values shared by every draw of one camera.
+    struct LitFrame {
+        Mat4 viewProj;                                  // world to clip space
+        Vector3 eye, sunDirection, sunColor;            // world position; the way the light travels; its colour
+        Vector3 zenith, horizon, ground;                // sky and ground colours
+        Vector3 ambientSky, ambientGround;              // fill light from above and below
+        float fogStart = 0, fogEnd = 0;                 // metres from the eye
+        float shadowTexel = 0;                          // one shadow-map texel in map units
+        int shadowRadius = -1;                          // shadow filter radius; -1: no shadow this pass
+    };
+    /// Makes the lit program for `surface` current, with the camera's values set on it once a pass.
+    Program& useLit(const Surface& surface);
+    /// Draws `batches` instanced; with `unlit` (the depth pass) no material is set, else each
+    /// batch's material picks its lit program.
+    void drawBatches(std::vector<Batch>& batches, Program* unlit);
     void renderShadow(const std::vector<Item>& items, const Light& sun, const Vector3& focus, const RenderProfile& profile);
     void blur(float strength);
 
-    std::unique_ptr<Program> lit_, depth_, sky_, blur_, copy_, present_;
+    std::array<std::unique_ptr<Program>, kLitVariantCount> lit_;  // one lit program a combination of switches (LitVariant::key)
+    std::array<long, kLitVariantCount> litPrepared_{};           // the pass whose values each lit program holds
+    long litPass_ = 0;                             // counts camera passes
+    Program* litCurrent_ = nullptr;                // the lit program in use, null after another program
+    LitFrame litFrame_;
+    std::unique_ptr<Program> depth_, sky_, blur_, copy_, present_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     MeshCache meshes_;

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_gl/scene_shaders.h"
 
+#include <string>
+
 namespace engine::glr {
 
 const char* const kMeshVertexShader = R"(#version 330 core
@@ -42,8 +44,12 @@ void main() {
 // blue sky. A road material draws its markings from the marking coordinates (road_marks.h):
 // edge lines, centre dashes, and red and white kerb stripes, each edge smoothed over a pixel and
 // a line thinner than a pixel faded rather than broken up.
-// Kept lean: on a software rasteriser this shader is most of the frame.
-const char* const kMeshFragmentShader = R"(#version 330 core
+// Kept lean: on a software rasteriser this shader is most of the frame. The switches that hold
+// for a whole draw (markings, highlight, the shadow filter) are compile-time ones, one program
+// for each combination: a software rasteriser runs both sides of an ordinary branch under a
+// mask, so a road-marking or highlight branch would cost every pixel of every draw.
+namespace {
+const char* const kMeshFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vLight;
@@ -57,7 +63,6 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uMarkings;
 uniform vec4 uBase;
 uniform vec3 uEmission;
 uniform float uSmooth;
@@ -65,17 +70,18 @@ uniform float uMetal;
 uniform float uSpecScale;
 uniform float uExponent;
 uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
-uniform int uShadowRadius;
 uniform float uShadowTexel;
 out vec4 oColor;
 
+#if SHADOW_ON
 float shadowAt() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float ref = p.z - 0.0008;
-    if (uShadowRadius == 0) return texture(uShadow, vec3(p.xy, ref));
-    if (uShadowRadius == 1) {
+#if SHADOW_RADIUS == 0
+    return texture(uShadow, vec3(p.xy, ref));
+#elif SHADOW_RADIUS == 1
+    {
         // Four filtered taps a texel apart: an edge fades over about three texels. Two of them
         // first: where both read fully lit or fully shadowed no edge is near, and the other two
         // (most of the cost, on a software rasteriser) are left out.
@@ -84,11 +90,14 @@ float shadowAt() {
         if (a == 0.0 || a == 2.0) return a * 0.5;
         return 0.25 * (a + texture(uShadow, vec3(p.xy + o.xy, ref)) + texture(uShadow, vec3(p.xy + o.yx, ref)));
     }
+#else
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x) sum += texture(uShadow, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, ref));
     return sum / 9.0;
+#endif
 }
+#endif
 
 // Coverage of a band of half width `hw` around 0 of coordinate `d`, smoothed over a pixel.
 float band(float d, float hw, float px) {
@@ -121,11 +130,20 @@ void main() {
     if (ndv < 0.0) { n = -n; ndv = -ndv; }  // meshes are lit from whichever side faces the eye
     vec3 l = -uSunDir;
     float ndl = max(dot(n, l), 0.0);
-    float sh = (uShadowOn != 0 && ndl > 0.0) ? shadowAt() : 1.0;
-    vec3 base = uMarkings != 0 ? marked(uBase.rgb) : uBase.rgb;
+#if SHADOW_ON
+    float sh = ndl > 0.0 ? shadowAt() : 1.0;
+#else
+    float sh = 1.0;
+#endif
+#if MARKINGS
+    vec3 base = marked(uBase.rgb);
+#else
+    vec3 base = uBase.rgb;
+#endif
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 color = base * (ambient + uSunColor * (ndl * sh)) * (1.0 - 0.65 * uMetal) + uEmission;
-    if (uSpecScale * uSmooth > 0.01) {
+#if HIGHLIGHT
+    {
         vec3 tint = mix(vec3(1.0), base, uMetal);
         vec3 h = normalize(l + v);
         float spec = pow(max(dot(n, h), 0.0), uExponent) * uSpecScale * uSmooth * sh * 2.0;
@@ -138,6 +156,7 @@ void main() {
         env = mix(env, vec3(dot(env, vec3(0.3, 0.59, 0.11))), uMetal);
         color += tint * (uSunColor * spec + env * (fresnel * uSmooth * min(uSpecScale, 2.0) * 0.8));
     }
+#endif
     // Light brighter than the screen shows rolls off with its hue kept: a sunlit light blue stays
     // light blue instead of clipping to cyan.
     float m = max(max(color.r, color.g), color.b);
@@ -146,6 +165,13 @@ void main() {
     oColor = vec4(mix(color, uSkyHorizon, vFog), uBase.a);
 }
 )";
+}  // namespace
+
+std::string meshFragmentShader(const LitVariant& v) {
+    return "#version 330 core\n#define SHADOW_ON " + std::to_string(v.shadowRadius >= 0 ? 1 : 0) + "\n#define SHADOW_RADIUS " +
+           std::to_string(v.shadowRadius) + "\n#define MARKINGS " + std::to_string(v.markings ? 1 : 0) + "\n#define HIGHLIGHT " +
+           std::to_string(v.highlight ? 1 : 0) + "\n" + kMeshFragmentShader;
+}
 
 const char* const kDepthFragmentShader = R"(#version 330 core
 void main() {}
