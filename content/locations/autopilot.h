@@ -33,10 +33,8 @@ class VehicleController;
 }
 
 namespace content {
-class configRoute;
-}
 
-namespace content {
+class configRoute;
 
 class autopilotDriver : public engine::Component {
 public:
