@@ -29,9 +29,12 @@
 
 namespace engine {
 class EventSystem;
+class VehicleController;
 }
 
 namespace content {
+
+class configRoute;
 
 class autopilotDriver : public engine::Component {
 public:
@@ -65,6 +68,21 @@ private:
     int driftSide_ = 1;
     enum class button { gas, brake, left, right, handbrake };  // the five hold buttons it drives
     void hold(engine::EventSystem& events, button which, bool down);
+
+    // The steps of one frame, in the order update takes them.
+    struct decision;
+    engine::GameObject* carToDrive();
+    void planRoute(const configRoute& routeData, const float* planInputs);
+    void followLine(engine::GameObject& carObject, engine::VehicleController& controller, float speed, float planGrip,
+                    decision& choice);
+    float steerAlongLine(engine::GameObject& carObject, engine::VehicleController& controller, const engine::Vector3& heading,
+                         float speed, float curvature, float planGrip, decision& choice);
+    void paceAlongLine(float speed, float side, float slide, decision& choice);
+    float steerToward(engine::VehicleController& controller, decision& choice);
+    void keepTraction(engine::VehicleController& controller, float speed, decision& choice);
+    void backAwayWhenStuck(engine::VehicleController& controller, bool onRoute, bool wantsToGo, decision& choice);
+    void driftWithHandbrake(float steerAngle, decision& choice);
+    void holdButtons(const decision& choice);
 };
 
 /// Adds `autopilot on|off` and `drift SECONDS` to `runner`.

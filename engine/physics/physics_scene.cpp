@@ -177,132 +177,154 @@ void PhysicsScene::rebuild() {
     if (!dirty_ && !rigidOwnerQueued()) return;
     dirty_ = false;
     indexed_ = false;
-    for (Built& b : built_) b.seen = false;
+    for (Built& built : built_) built.seen = false;
     indexKeys();
-    auto append = [&](Built&& b) {
-        position_.emplace(b.key, built_.size());
-        built_.push_back(std::move(b));
-    };
-    auto update = [&](Kind kind, std::uint64_t key, GameObject* object, Rigidbody* rb, std::uint64_t first,
-                      const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
-        if (Built* b = atKey(key)) {
-            if (!sameBoxes(b->boxes, boxes)) {
-                world_.setBoxes(b->id, boxes);
-                b->boxes = boxes;
-            }
-            b->firstCollider = first;
-            b->seen = true;
-            return;
-        }
-        Built b;
-        b.kind = kind;
-        b.key = key;
-        b.object = object;
-        b.rigidbody = rb;
-        b.firstCollider = first;
-        b.boxes = boxes;
-        b.pose = desc.pose;
-        b.seen = true;
-        b.id = world_.addBoxBody(desc, boxes);
-        append(std::move(b));
-    };
+    buildRigidBodies();
+    buildStaticBodies();
+    buildTriggers();
+    removeUnseen();
+}
 
-    // Rigid bodies with the solid boxes that belong to them.
+void PhysicsScene::append(Built&& built) {
+    position_.emplace(built.key, built_.size());
+    built_.push_back(std::move(built));
+}
+
+void PhysicsScene::keepOrAddBoxBody(Kind kind, std::uint64_t key, GameObject* object, Rigidbody* rb, std::uint64_t first,
+                                    const std::vector<BoxShape>& boxes, const BodyDesc& desc) {
+    if (Built* existing = atKey(key)) {
+        if (!sameBoxes(existing->boxes, boxes)) {
+            world_.setBoxes(existing->id, boxes);
+            existing->boxes = boxes;
+        }
+        existing->firstCollider = first;
+        existing->seen = true;
+        return;
+    }
+    Built built;
+    built.kind = kind;
+    built.key = key;
+    built.object = object;
+    built.rigidbody = rb;
+    built.firstCollider = first;
+    built.boxes = boxes;
+    built.pose = desc.pose;
+    built.seen = true;
+    built.id = world_.addBoxBody(desc, boxes);
+    append(std::move(built));
+}
+
+// Rigid bodies with the solid boxes that belong to them.
+void PhysicsScene::buildRigidBodies() {
     for (Rigidbody* rb : rigidbodies_) {
         if (!rb->isActiveAndEnabled() || rb->isBeingDestroyed()) continue;
-        GameObject& g = rb->gameObject();
-        Pose frame = worldPose(g);
+        GameObject& object = rb->gameObject();
+        Pose frame = worldPose(object);
         std::vector<BoxShape> boxes;
         std::uint64_t first = 0;
-        for (Collider* c : colliders_) {
-            auto* box = dynamic_cast<BoxCollider*>(c);
-            if (!box || c->isTrigger || !c->isActiveAndEnabled() || c->isBeingDestroyed() || c->attachedRigidbody() != rb) continue;
+        for (Collider* collider : colliders_) {
+            auto* box = dynamic_cast<BoxCollider*>(collider);
+            if (!box || collider->isTrigger || !collider->isActiveAndEnabled() || collider->isBeingDestroyed() ||
+                collider->attachedRigidbody() != rb)
+                continue;
             boxes.push_back(boxIn(*box, frame));
-            if (!first) first = c->physicsId;
+            if (!first) first = collider->physicsId;
         }
         // A rigid body without a collider still needs a shape: a small box at its centre of mass.
         if (boxes.empty()) boxes.push_back(BoxShape{rb->centerOfMass, {}, {0.05f, 0.05f, 0.05f}, 0, ""});
-        BodyDesc d;
-        d.type = rb->isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
-        d.pose = frame;
-        d.tag = g.tag;
-        d.mass = rb->mass;
-        d.centerOfMass = rb->centerOfMass;
-        d.inertiaBoxSize = rb->inertiaBoxSize;
-        d.linearDamping = rb->drag;
-        d.angularDamping = rb->angularDrag;
-        update(Kind::Rigid, identityOf(*rb), &g, rb, first, boxes, d);
+        BodyDesc desc;
+        desc.type = rb->isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
+        desc.pose = frame;
+        desc.tag = object.tag;
+        desc.mass = rb->mass;
+        desc.centerOfMass = rb->centerOfMass;
+        desc.inertiaBoxSize = rb->inertiaBoxSize;
+        desc.linearDamping = rb->drag;
+        desc.angularDamping = rb->angularDrag;
+        keepOrAddBoxBody(Kind::Rigid, identityOf(*rb), &object, rb, first, boxes, desc);
     }
+}
 
-    // Solid colliders outside every rigid body: static bodies of their own.
-    for (Collider* c : colliders_) {
-        if (c->isTrigger || !c->isActiveAndEnabled() || c->attachedRigidbody()) continue;
-        GameObject& g = c->gameObject();
-        Pose pose = worldPose(g);
-        BodyDesc d;
-        d.pose = pose;
-        d.tag = g.tag;
-        d.user = c->physicsId;
-        if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-            update(Kind::Static, identityOf(*c), &g, nullptr, c->physicsId, {boxIn(*box, pose)}, d);
+// Solid colliders outside every rigid body: static bodies of their own.
+void PhysicsScene::buildStaticBodies() {
+    for (Collider* collider : colliders_) {
+        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider->attachedRigidbody()) continue;
+        GameObject& object = collider->gameObject();
+        Pose pose = worldPose(object);
+        BodyDesc desc;
+        desc.pose = pose;
+        desc.tag = object.tag;
+        desc.user = collider->physicsId;
+        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+            keepOrAddBoxBody(Kind::Static, identityOf(*collider), &object, nullptr, collider->physicsId, {boxIn(*box, pose)}, desc);
             continue;
         }
-        auto* mc = dynamic_cast<MeshCollider*>(c);
-        if (!mc || !mc->mesh) continue;
-        const std::uint64_t key = identityOf(*c);
-        Built* b = atKey(key);
-        // A mesh that has gone counts as changed, even when its successor took its address.
-        if (b && b->mesh.lock() != mc->mesh) {
-            world_.removeBody(b->id);
-            std::erase_if(built_, [&](const Built& x) { return x.key == key; });
-            indexKeys();  // the bodies after it moved up
-            b = nullptr;
-        }
-        if (b) {
-            b->seen = true;
-            continue;
-        }
-        bool ok = guarded("MeshCollider on " + g.path(), [&] {
-            Built nb;
-            nb.kind = Kind::Static;
-            nb.key = key;
-            nb.object = &g;
-            nb.firstCollider = c->physicsId;
-            nb.mesh = mc->mesh;
-            nb.pose = pose;
-            nb.seen = true;
-            nb.id = world_.addStaticMesh(d, preparedMeshFor(mc->mesh, g.transform().lossyScale()));
-            append(std::move(nb));
-        });
-        (void)ok;
+        auto* meshCollider = dynamic_cast<MeshCollider*>(collider);
+        if (!meshCollider || !meshCollider->mesh) continue;
+        keepOrAddMeshBody(*meshCollider, pose, desc);
     }
+}
 
-    // Trigger boxes, one volume per object, in the order the objects' first boxes joined.
+void PhysicsScene::keepOrAddMeshBody(MeshCollider& collider, const Pose& pose, const BodyDesc& desc) {
+    GameObject& object = collider.gameObject();
+    const std::uint64_t key = identityOf(collider);
+    Built* existing = atKey(key);
+    // A mesh that has gone counts as changed, even when its successor took its address.
+    if (existing && existing->mesh.lock() != collider.mesh) {
+        world_.removeBody(existing->id);
+        std::erase_if(built_, [&](const Built& x) { return x.key == key; });
+        indexKeys();  // the bodies after it moved up
+        existing = nullptr;
+    }
+    if (existing) {
+        existing->seen = true;
+        return;
+    }
+    bool ok = guarded("MeshCollider on " + object.path(), [&] {
+        Built built;
+        built.kind = Kind::Static;
+        built.key = key;
+        built.object = &object;
+        built.firstCollider = collider.physicsId;
+        built.mesh = collider.mesh;
+        built.pose = pose;
+        built.seen = true;
+        built.id = world_.addStaticMesh(desc, preparedMeshFor(collider.mesh, object.transform().lossyScale()));
+        append(std::move(built));
+    });
+    (void)ok;
+}
+
+// Trigger boxes, one volume per object, in the order the objects' first boxes joined.
+void PhysicsScene::buildTriggers() {
     std::vector<GameObject*> order;
     std::map<GameObject*, std::vector<BoxShape>> boxesOf;
     std::map<GameObject*, std::uint64_t> firstOf;
-    for (Collider* c : colliders_) {
-        auto* box = dynamic_cast<BoxCollider*>(c);
-        if (!box || !c->isTrigger || !c->isActiveAndEnabled()) continue;
-        GameObject* g = &c->gameObject();
-        if (!boxesOf.count(g)) {
-            order.push_back(g);
-            firstOf[g] = c->physicsId;
+    for (Collider* collider : colliders_) {
+        auto* box = dynamic_cast<BoxCollider*>(collider);
+        if (!box || !collider->isTrigger || !collider->isActiveAndEnabled()) continue;
+        GameObject* object = &collider->gameObject();
+        if (!boxesOf.count(object)) {
+            order.push_back(object);
+            firstOf[object] = collider->physicsId;
         }
-        boxesOf[g].push_back(boxIn(*box, worldPose(*g)));
+        boxesOf[object].push_back(boxIn(*box, worldPose(*object)));
     }
-    for (GameObject* g : order) {
-        BodyDesc d;
-        d.type = BodyType::Trigger;
-        d.pose = worldPose(*g);
-        d.tag = g->tag;
-        d.user = firstOf[g];
-        update(Kind::Trigger, identityOf(*g), g, nullptr, firstOf[g], boxesOf[g], d);
+    for (GameObject* object : order) {
+        BodyDesc desc;
+        desc.type = BodyType::Trigger;
+        desc.pose = worldPose(*object);
+        desc.tag = object->tag;
+        desc.user = firstOf[object];
+        keepOrAddBoxBody(Kind::Trigger, identityOf(*object), object, nullptr, firstOf[object], boxesOf[object], desc);
     }
+}
 
-    for (const Built& b : built_)
-        if (!b.seen) world_.removeBody(b.id);
-    std::erase_if(built_, [](const Built& b) { return !b.seen; });
+// Bodies whose owner no longer asked for one leave the world.
+void PhysicsScene::removeUnseen() {
+    for (const Built& built : built_)
+        if (!built.seen) world_.removeBody(built.id);
+    std::erase_if(built_, [](const Built& built) { return !built.seen; });
     indexBodies();
 }
 

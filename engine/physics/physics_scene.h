@@ -22,6 +22,7 @@
 namespace engine {
 
 class Collider;
+class MeshCollider;
 class Rigidbody;
 class GameObject;
 class Object;
@@ -113,7 +114,20 @@ private:
     std::vector<PhysicsSceneUser*> users_;
     bool dirty_ = false;
 
+    // Brings the bodies up to date with the components, when something changed.
     void rebuild();
+    // The steps of rebuild, in its order.
+    void buildRigidBodies();
+    void buildStaticBodies();
+    void buildTriggers();
+    void removeUnseen();
+    // Marks the owner's box body seen, its boxes updated, or builds it.
+    void keepOrAddBoxBody(Kind kind, std::uint64_t key, GameObject* object, Rigidbody* rb, std::uint64_t first,
+                          const std::vector<BoxShape>& boxes, const BodyDesc& desc);
+    // Marks the mesh collider's static body seen, or builds it (again, when its mesh changed).
+    void keepOrAddMeshBody(MeshCollider& collider, const Pose& pose, const BodyDesc& desc);
+    // Adds a body to `built_` and to the index of keys.
+    void append(Built&& built);
     bool rigidOwnerQueued();
     void indexBodies();
     void indexKeys();

@@ -171,6 +171,21 @@ private:
     float brakePedal() const;
     float drivenWheelSpeed() const;
     void clearContacts();
+
+    // The steps of one substep, in the order physicsSubstep takes them (vehicle_substep.cpp).
+    struct SubstepChassis;
+    struct WheelContact;
+    struct DriveSplit;
+    SubstepChassis substepChassis(const RigidState& body) const;
+    std::array<WheelContact, 4> castWheelRays(const SubstepChassis& chassis) const;
+    void pushSuspension(SubstepChassis& chassis, std::array<WheelContact, 4>& contacts, float dt);
+    DriveSplit splitDrive(float dt);
+    void pushTyres(SubstepChassis& chassis, const std::array<WheelContact, 4>& contacts, const DriveSplit& drive, float dt);
+    void pushTyre(int index, SubstepChassis& chassis, const WheelContact& contact, const DriveSplit& drive, bool allDown, float dt);
+    void stickToRoad(SubstepChassis& chassis, const WheelContact& contact, const WheelSettings& wheel, const Vector3& forward,
+                     const Vector3& sideways, const Vector3& hub, float radius, float brakeTorque, float dt);
+    void pushGround(const WheelContact& contact, const Vector3& sideImpulse, const Vector3& hub, const Vector3& alongImpulse);
+    void turnWheels(float dt);
 };
 
 }  // namespace engine

@@ -69,7 +69,8 @@ std::string SaveStore::copyAside(const std::string& tag) {
     try {
         engine::Bytes bytes = folder_.read(fileName_);
         for (int n = 1;; ++n) {
-            std::string name = fileName_ + "." + tag + (n == 1 ? "" : "-" + std::to_string(n));
+            std::string name = fileName_ + "." + tag;
+            if (n != 1) name.append("-").append(std::to_string(n));
             if (folder_.exists(name)) continue;
             folder_.writeDurable(name, bytes, options_.syncToDisk);
             return name;

@@ -48,7 +48,7 @@ private:
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-            const std::string display = ":" + std::to_string(n);
+            const std::string display = std::string(":").append(std::to_string(n));
             // A child of its own that dies with this program, even when a test crashes it.
             pid_t pid = fork();
             if (pid < 0) return;

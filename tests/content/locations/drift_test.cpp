@@ -36,7 +36,7 @@ TEST_F(Drifting, AHandbrakeDriftInATimedRunReachesTheDriftReward) {
     EXPECT_GT(points, 20);
     EXPECT_EQ(run().drift_pts, points);
     EXPECT_EQ(text("drift_pts_text"), std::to_string(points));
-    EXPECT_EQ(text("reward_of_drift_pts_text"), "$" + std::to_string(points / 5));
+    EXPECT_EQ(text("reward_of_drift_pts_text"), std::string("$").append(std::to_string(points / 5)));
     EXPECT_EQ(state().wallet, wallet + run().total_rewards_values);
 }
 

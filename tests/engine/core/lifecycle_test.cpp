@@ -118,7 +118,7 @@ TEST_F(Lifecycle, DestroyHappensAtEndOfFrameAndTwiceIsHarmless) {
     EXPECT_EQ(countOf("p.destroy"), 1);
     EXPECT_EQ(countOf("k.destroy"), 1);
     EXPECT_EQ(countOf("p.disable"), 1);
-    EXPECT_THROW(ref->name, MissingReferenceError);
+    EXPECT_THROW((void)ref->name, MissingReferenceError);
 }
 
 TEST_F(Lifecycle, ReferenceToReusedSlotStaysGone) {

@@ -195,7 +195,7 @@ TEST_F(DataFolderTest, TwoWritersSavingAtOnceNeverFail) {
         for (int i = 0; i < 500; ++i) {
             try {
                 f.linkBackup("save", "save.bak");
-                f.writeDurable("save", bytes(std::string(1, who) + std::to_string(i)), false);
+                f.writeDurable("save", bytes(std::string(1, who).append(std::to_string(i))), false);
             } catch (const std::exception& e) {
                 std::lock_guard lock(failureMutex);
                 if (failures++ == 0) firstFailure = e.what();

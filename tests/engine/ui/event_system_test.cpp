@@ -83,7 +83,7 @@ TEST_F(UiFixture, UpGoesToThePressedWidgetAndClickNeedsReleaseOverIt) {
         auto* p = g->addComponent<Probe>();
         p->log = &log;
         p->tag = t;
-        g->addComponent<Button>()->onClick.addListener([&log, t] { log.push_back(std::string(t) + ":click"); });
+        g->addComponent<Button>()->onClick.addListener([&log, tag = t] { log.push_back(std::string(tag) + ":click"); });
     }
     // Down on a, lifted over b: a hears down and up, nobody clicks.
     down({50, 50});

@@ -123,9 +123,11 @@ public:
     void spoilSpringEntry(const std::string& car) {
         auto table = mainValue<OrderedMap<float>>(*this, "frontSuspensionsSpring_Data");
         std::string text = "{";
-        for (std::size_t i = 0; i < table.size(); ++i)
-            text += (i ? "," : "") + game::quoteSaveString(table.keyAt(i)) + ":" +
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (i) text += ",";
+            text += game::quoteSaveString(table.keyAt(i)) + ":" +
                     (table.keyAt(i) == car ? std::string("oops") : game::formatSaveFloat(table.valueAt(i)));
+        }
         save_patch::setValueText(dataDir, "frontSuspensionsSpring_Data", text + "}");
     }
 

@@ -62,7 +62,8 @@ std::string exactlyRounded(float value) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = std::signbit(value) ? "-" : "";
     if (exponent <= -5 || exponent >= 7) {
-        out += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "");
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out.append(".").append(digits.substr(1));
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + e;

@@ -134,7 +134,8 @@ TEST_F(SaveRecoveryRulesTest, PerCarTablesGoEntryByEntry) {
     for (std::size_t i = 0; i < springs.size(); ++i) {
         const std::string& car = springs.keyAt(i);
         const std::string value = car == "kanjo" ? "oops" : car == "sharp" ? "41000" : game::formatSaveFloat(springs.valueAt(i));
-        text += (i ? "," : "") + game::quoteSaveString(car) + ":" + value;
+        if (i) text += ",";
+        text += game::quoteSaveString(car) + ":" + value;
     }
     setValueText("rearSuspensionsSpring_Data", text + "}");
     game::OrderedMap<float> backupSprings = springs;
