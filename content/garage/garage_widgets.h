@@ -10,7 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
-#include "game/car_setup/car_paint_core.h"
+#include "game/state/car_paint_core.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/car_setup/car_paint_core.h"
+#include "game/state/car_paint_core.h"
 #include "game/state/core_tables.h"
 
 namespace game {
