@@ -11,14 +11,14 @@
 #include "game/garage/fps_counter.h"
 #include "game/garage/render_test_overlay.h"
 #include "game/location/drift_check.h"
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/setup_assets.h"
 
 namespace content {
 
 void registerResources(engine::Engine& engine) {
     registerLoadingPanel(engine.resources());
     registerPreviewImages(engine.resources());
-    game::registerCarSetupAssets(engine.resources(), SLIPANGLE_ASSETS_DIR);
+    content::registerCarSetupAssets(engine.resources(), SLIPANGLE_ASSETS_DIR);
     registerCarTemplates(engine.resources());
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/setup_assets.h"
 
 namespace content {
 
@@ -101,7 +101,7 @@ std::vector<carBody> carBodiesFromJson(const nlohmann::json& j) {
 }
 
 std::vector<carBody> loadCarBodies(const std::filesystem::path& assetsRoot) {
-    return carBodiesFromJson(game::readJsonFile(assetsRoot / kCarBodiesFile));
+    return carBodiesFromJson(content::readJsonFile(assetsRoot / kCarBodiesFile));
 }
 
 const carBody& bodyOf(const std::vector<carBody>& bodies, std::string_view base) {

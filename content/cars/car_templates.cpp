@@ -21,8 +21,8 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/car_setup/car_parameters.h"
 #include "game/car_setup/car_specs.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/car_setup/record_json.h"
+#include "game/state/preset_paths.h"
+#include "content/cars/record_json.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 
@@ -219,7 +219,7 @@ void registerCarTemplates(engine::Resources& store, const std::filesystem::path&
             auto current = currentRecordFrom(*d.factory);
             d.current = current.get();
             store.addAsset(std::string(kCurrentRecordFolder) + "/" + d.key, current);
-            d.bodyPaint = &game::paintPresetByName(store, std::string(d.row->bodyPaint));
+            d.bodyPaint = &content::paintPresetByName(store, std::string(d.row->bodyPaint));
             if (!d.factory->currentWheels) throw std::runtime_error(d.key + " has no factory wheel set");
             d.rimModel = store.load<engine::Mesh>(d.factory->currentWheels->wheelMesh);
             if (!d.rimModel) throw std::runtime_error("no wheel model " + d.factory->currentWheels->wheelMesh);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/cars/mesh_builder.h"
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/setup_assets.h"
 
 namespace content {
 
@@ -113,7 +113,7 @@ std::vector<rimShape> rimShapesFromJson(const nlohmann::json& j, float& tyreInne
 
 std::shared_ptr<engine::Mesh> registerWheelModels(engine::Resources& store, const std::filesystem::path& assetsRoot) {
     float inner = 0;
-    for (const rimShape& s : rimShapesFromJson(game::readJsonFile(assetsRoot / kWheelModelsFile), inner))
+    for (const rimShape& s : rimShapesFromJson(content::readJsonFile(assetsRoot / kWheelModelsFile), inner))
         store.addAsset(s.mesh, buildRimMesh(s));
     return buildTyreMesh(inner);
 }

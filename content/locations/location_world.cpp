@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/road_marks.h"
 #include "game/location/core_of_location.h"
+#include "game/location/location_links.h"
 #include "game/location/location_triggers.h"
 #include "game/scene_flow/delay_loader_from_location.h"
 
@@ -110,10 +111,10 @@ void buildOffTrackZones(engine::Scene& scene, const trackData& track, game::core
 }
 
 // Below the world: a car that falls off the map switches on the delayed return to the garage.
-void buildKillVolume(engine::Scene& scene, const trackData& track) {
+void buildKillVolume(engine::Scene& scene, const trackData& track, game::core_of_location& run) {
     engine::GameObject* holder = scene.createRoot("fall_catcher");
     engine::GameObject* returner = holder->addChild("delayLoaderFromLocation");
-    returner->addComponent<game::delayLoaderFromLocation>();
+    returner->addComponent<game::delayLoaderFromLocation>()->hideRunPanels = game::runPanelsHider(run);
     returner->setActive(false);
     addTriggerBox(*holder, "kill_volume", track.killVolume)->addComponent<game::on_off_single_object>()->object_on_off =
         returner;
@@ -257,7 +258,7 @@ locationWorld buildLocationWorld(engine::Scene& scene, const trackData& track, c
     out.courses = buildCourses(scene, track);
     buildOffTrackZones(scene, track, run);
     buildBoundary(scene, track);
-    buildKillVolume(scene, track);
+    buildKillVolume(scene, track, run);
     out.environment = buildScenery(scene, track);
     return out;
 }

@@ -18,7 +18,7 @@
 #include "game/car_setup/car_parameters.h"
 #include "game/car_setup/car_specs.h"
 #include "game/car_setup/paint_material.h"
-#include "game/car_setup/preset_paths.h"
+#include "game/state/preset_paths.h"
 #include "game/state/core.h"
 
 namespace game {

@@ -1,51 +1,18 @@
 // The parameter records of a car variant: the factory record (`carDefaultParameters`, authored with
 // the car content, one per car key) and the current record (`generalCarSettings`, what the live
 // car shows, overwritten at run time). Both hold the same eighteen fields; the factory record adds
-// the chase camera's values.
+// the chase camera's values. The shared fields and the factory record sit with the game state,
+// which fills its per-car tables from them; the current record and its applier live here.
 #pragma once
-#include <string>
-
-#include "engine/core/data_asset.h"
-#include "engine/core/math.h"
-#include "game/car_setup/car_paint_core.h"
-#include "game/car_setup/wheel_setup.h"
+#include "game/state/parameter_records.h"
 
 namespace game {
-
-/// The eighteen fields both records share, in declaration order.
-struct carParameterRecord : engine::DataAsset {
-    std::string carName;                   ///< car key of the variant ("hachiroku_stage_1_drift")
-    engine::Vector3 frontTrackWidth;       ///< local position of the front-left wheel collider, metres; only |x| counts
-    engine::Vector3 rearTrackWidth;        ///< same for the rear-left wheel collider
-    float frontSuspensionsDistance = 0;    ///< suspension travel of both front wheels, metres
-    float rearSuspensionsDistance = 0;     ///< suspension travel of both rear wheels, metres
-    float frontCamberAngle = 0;            ///< camber of both front wheels, degrees
-    float rearCamberAngle = 0;             ///< camber of both rear wheels, degrees
-    float frontSpring = 0;                 ///< front spring rate, N/m
-    float rearSpring = 0;                  ///< rear spring rate, N/m
-    float frontDamping = 0;                ///< front damper rate, N·s/m
-    float rearDamping = 0;                 ///< rear damper rate, N·s/m
-    float maxSteerAngle = 0;               ///< maximum steering angle, degrees
-    float steeringSensetivity = 0;         ///< steering sensitivity of the controller
-    float antiRollFrontHorizontal = 0;     ///< front anti-roll force, N
-    float antiRollRearHorizontal = 0;      ///< rear anti-roll force, N
-    float maxBrakeTorque = 0;              ///< brake torque, N·m
-    const wheelSetup* currentWheels = nullptr;          ///< fitted wheel set (owned by the resource store)
-    const carPaintCore* currentWheelsColor = nullptr;   ///< rim paint shown (owned by the resource store)
-};
 
 /// The current record of one car variant, referenced from its car template.
 struct generalCarSettings : carParameterRecord {
     /// The stored-tuning applier: fills this record from the game state's per-car tables and puts
     /// it, with the stored paint and wheels, on the car in the scene. Defined with the applier.
     void applySavedSettings();
-};
-
-/// The factory record of one car variant, under "defaultParameters/<carName>".
-struct carDefaultParameters : carParameterRecord {
-    float cameraDistance = 4.85f;   ///< chase camera distance behind the car, metres
-    float cameraHeight = 0.05f;     ///< chase camera height, metres
-    float cameraPitchAngle = 12.0f; ///< chase camera pitch, degrees
 };
 
 }  // namespace game

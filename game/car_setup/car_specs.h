@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/car_setup/car_paint_core.h"
+#include "game/state/car_paint_core.h"
 #include "game/car_setup/car_parameters.h"
 
 namespace engine {

@@ -13,7 +13,6 @@
 #include "game/car_setup/paint_material.h"
 #include "game/car_setup/tuning_core.h"
 #include "game/common/money_text.h"
-#include "game/garage/garage_ui.h"
 #include "game/state/core.h"
 
 namespace game {
@@ -38,7 +37,7 @@ void paintRims(car_specs& car, const carPaintCore& paint) {
     }
 }
 void refreshWallet() {
-    garage_ui* ui = garage_ui::Instance();
+    workshopListener* ui = tuningCore::garageScreen.get();
     if (!ui) throw std::runtime_error("no garage screen");
     ui->update_wallet();
 }

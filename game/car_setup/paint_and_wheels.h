@@ -3,8 +3,8 @@
 // is shown when it differs from what the car owns.
 #pragma once
 #include "engine/core/component.h"
-#include "game/car_setup/car_paint_core.h"
-#include "game/car_setup/wheel_setup.h"
+#include "game/state/car_paint_core.h"
+#include "game/state/wheel_setup.h"
 
 namespace game {
 

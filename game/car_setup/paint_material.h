@@ -3,7 +3,7 @@
 // instance, so painting one car never changes another car that shares the source material.
 #pragma once
 #include "engine/render/material.h"
-#include "game/car_setup/car_paint_core.h"
+#include "game/state/car_paint_core.h"
 
 namespace game {
 

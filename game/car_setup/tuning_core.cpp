@@ -16,9 +16,13 @@
 namespace game {
 
 engine::Ref<tuningCore> tuningCore::instance;
+sceneListener<workshopListener> tuningCore::garageScreen;
 
 namespace {
-const bool registered = registerStaticReset([] { tuningCore::instance = nullptr; });
+const bool registered = registerStaticReset([] {
+    tuningCore::instance = nullptr;
+    tuningCore::garageScreen.clear();
+});
 }
 
 tuningCore* tuningCore::Instance() {

@@ -12,9 +12,18 @@
 #include "engine/physics/wheel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "game/common/scene_listener.h"
 #include "game/common/tuning_ranges.h"
 
 namespace game {
+
+/// What the workshop's purchases need of the garage screen that holds the workshop.
+class workshopListener {
+public:
+    virtual ~workshopListener() = default;
+    /// A purchase lowered the wallet: the wallet label shows the new amount.
+    virtual void update_wallet() = 0;
+};
 
 /// The tuning workshop: five tabs (suspension, brakes, steering, wheels, paint) over the car that the
 /// garage previews. Moving a slider changes the live car (all but the steering angle) and the
@@ -29,6 +38,9 @@ public:
     static engine::Ref<tuningCore> instance;
     /// The cached workshop, else the one found by type (null when the scene has none).
     static tuningCore* Instance();
+    /// The garage screen, handed in when it wakes (class-wide, as the screen and the workshop
+    /// wake in either order); empty once its scene is gone.
+    static sceneListener<workshopListener> garageScreen;
 
     objectRef buyBttnForGarage;       ///< buy button of the wheels and paint tabs
     labelRef buyBttnForGarageText;    ///< its caption

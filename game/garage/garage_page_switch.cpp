@@ -10,6 +10,7 @@
 namespace game {
 
 void garage_ui::awake() {
+    handGarageToServices(*this);
     core::is_garage = true;
     auto& eng = engine::Engine::current();
     if (eng.time == 0.0f) eng.timeScale = 1.0f;

@@ -20,6 +20,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "game/ads/ovaro_ads_core.h"
+#include "game/car_setup/tuning_core.h"
 #include "game/common/color32.h"
 #include "game/garage/dealership_rules.h"
 
@@ -92,7 +94,7 @@ struct config_listeners {
     void buy_drift_school_map() const;
 };
 
-class garage_ui : public engine::Component {
+class garage_ui : public engine::Component, public adsGarageListener, public workshopListener {
 public:
     using objectRef = engine::Ref<engine::GameObject>;   ///< an object that can be shown or hidden
     using labelRef = engine::Ref<engine::Label>;         ///< a text label
@@ -211,7 +213,8 @@ public:
     objectRef frame_90_bttn_obj;                     ///< the 90 fps option, shown on 90 Hz displays only
 
     // Lifecycle (garage_page_switch.cpp) ---------------------------------------------------------
-    /// Marks the garage as the current scene, starts time when it stands at 0 and opens the dealership.
+    /// Hands itself to the services that report to it, marks the garage as the current scene,
+    /// starts time when it stands at 0 and opens the dealership.
     void awake() override;
     /// Schedules the garage interstitial check 1 s later when the player came back from a location.
     void start() override;
@@ -221,7 +224,7 @@ public:
 
     // Screen as a whole (garage_ui.cpp) ----------------------------------------------------------
     /// Sets the wallet label from the game state's wallet.
-    void update_wallet();
+    void update_wallet() override;
     /// "Cr. " and the amount with the culture's group separators, no decimals.
     std::string format_money(std::int32_t amount) const;
     /// The configs page's back button: hides the configs page, shows the map cards.
@@ -255,6 +258,10 @@ public:
     void buy_bttn();
     /// The test-drive button: asks the advertising controller for the test-drive advert.
     void testDriveBttn();
+    /// Adverts controller, every frame: shows the test-drive button while the advert is offered.
+    void offerTestDriveAdvert(bool offered) override;
+    /// Adverts controller: the test-drive advert ended unwatched, so its button stops answering.
+    void testDriveAdvertNotWatched() override;
 
     // Garage page (garage_owned_page.cpp) --------------------------------------------------------
     /// Sets the page up for the current car: its owned mode buttons and its state.

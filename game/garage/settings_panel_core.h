@@ -1,7 +1,8 @@
 // The settings applier: puts the player's display and sound settings into effect (quality level,
 // target frame rate with vertical sync off, render resolution as a percentage of the display's,
-// master volume). The class-wide operations need no instance, so the start-up load applies the
-// stored settings before the garage exists; the instance operations serve the settings page.
+// master volume). The class-wide operations need no instance and stand for the rules in
+// game/state/setting_effects.h, which the start-up load uses; the instance operations serve the
+// settings page.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,23 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/option_selector.h"
+#include "game/state/setting_effects.h"
 
 namespace game {
-
-/// A render resolution.
-struct renderResolution {
-    std::int32_t width = 0;   ///< pixels
-    std::int32_t height = 0;  ///< pixels
-    bool operator==(const renderResolution&) const = default;
-};
-
-/// Render resolution for `percent` of a `width` x `height` display (pixels): 90 percent when the
-/// display is at least 2800 pixels wide and `percent` is exactly 100, else `percent`; each product
-/// divided by 100 dropping the remainder.
-renderResolution renderResolutionFor(std::int32_t width, std::int32_t height, std::int32_t percent);
-
-/// Quality level number of a level name: "low" 1, "medium" 2, "high" 3, "ultra" 4; 0 for any other.
-int qualityLevelNumber(const std::string& level);
 
 /// The settings applier on the garage's settings page; its class-wide operations serve the start-up load.
 class settings_panel_core : public engine::Component {

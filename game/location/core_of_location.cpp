@@ -86,6 +86,7 @@ core_of_location* core_of_location::Instance() { return instanceOf(instance); }
 
 void core_of_location::awake() {
     (void)registered;
+    ovaroAdsCore::runController.handIn(*this);
     postProcessManager* blur = postProcessManager::Instance();
     if (!blur) throw std::runtime_error("the location has no depth-of-field switch");
     blur->setDepthOfFieldActive(false);

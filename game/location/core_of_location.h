@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/ads/ovaro_ads_core.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ class drift_points;
 class car_input;
 class envObjContainer;
 
-class core_of_location : public engine::Component {
+class core_of_location : public engine::Component, public adsRunListener {
 public:
     engine::Ref<car_canvas_core> carCanvasCore;      ///< the location's driving-interface panels
     engine::Ref<finish_panel_core> finishPanelCore;  ///< the finish panel component
@@ -57,7 +58,8 @@ public:
     /// The run controller of the loaded location (found by type on the first lookup of each visit).
     static core_of_location* Instance();
 
-    /// Blur off, leaves the garage flag, sets the run up and arranges the panels for the mode.
+    /// Hands itself to the adverts controller, blur off, leaves the garage flag, sets the run up and
+    /// arranges the panels for the mode.
     void awake() override;
 
     /// The run set-up: spawn pose and (timed) limits, prizes and segments; course objects; a fresh
@@ -94,6 +96,14 @@ public:
     void try_again_bttn();
     /// Leaves the location for the garage through the animated loader.
     void back_to_garage_bttn();
+
+    // The adverts controller's calls (run_adverts.cpp).
+    /// Every frame: the finish panel's reward button offers the advert, or says why not.
+    void offerRewardAdvert(bool ready) override;
+    /// The reward advert ended: a watched one pays half the total again.
+    void rewardAdvertEnded(engine::ShowResult result) override;
+    /// The retry count let a try again through: `applyTryAgainBttn`.
+    void retryNow() override;
 
     /// Puts the class-wide fields back to their defaults (tests).
     static void resetStatics();

@@ -1,6 +1,7 @@
 // What a location asks of the scene flow and of the advertising controller. Each call stands
 // behind one function here, so the run code reads the same whether those subsystems are present.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace game {
@@ -20,6 +21,10 @@ void showIncreaseRewardAdvert();
 /// Passes a try-again through the advertising controller's retry count, which ends in
 /// `applyTryAgainBttn` of `run`.
 void tryAgainThroughRetryCount(core_of_location& run);
+
+/// What the delayed return to the garage does at once to `run`'s location: hides its finish and
+/// pause panels (a failure naming the run controller once it is gone).
+std::function<void()> runPanelsHider(core_of_location& run);
 
 /// Pauses (true) or resumes (false) all audio: the global listener's pause.
 void setAudioPaused(bool paused);

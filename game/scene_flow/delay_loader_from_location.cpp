@@ -1,10 +1,10 @@
 #include "game/scene_flow/delay_loader_from_location.h"
 
+#include <stdexcept>
+
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "game/location/car_canvas_core.h"
-#include "game/location/core_of_location.h"
 #include "game/scene_flow/animated_scene_loader.h"
 #include "game/scene_flow/scene_car.h"
 #include "game/state/core.h"
@@ -21,10 +21,8 @@ void delayLoaderFromLocation::start() {
 engine::Routine delayLoaderFromLocation::delayedReturnToGarage() {
     auto& e = engine::Engine::current();
     if (engine::GameObject* car = liveSceneCar()) e.destroy(car);
-    core_of_location* run = core_of_location::Instance();
-    if (!run) throw std::runtime_error("the location has no run controller");
-    run->carCanvasCore->finish_panel->setActive(false);
-    run->carCanvasCore->pause_panel->setActive(false);
+    if (!hideRunPanels) throw std::runtime_error("the location has no run controller");
+    hideRunPanels();
     co_await engine::seconds(2.0f);
     e.service<engine::AudioListener>().setPaused(false);
     core::isSpecialCar = false;

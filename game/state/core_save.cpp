@@ -30,12 +30,12 @@
 #include "engine/platform/save_password.h"
 #include "engine/render/screen.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "game/car_setup/car_parameters.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/garage/settings_panel_core.h"
 #include "game/state/core.h"
 #include "game/state/loaded_values.h"
+#include "game/state/parameter_records.h"
+#include "game/state/preset_paths.h"
 #include "game/state/save_fallback.h"
+#include "game/state/setting_effects.h"
 
 namespace game {
 
@@ -211,10 +211,10 @@ void core::loadGameState() {
         // Last, so that its presence means the defaults and the build version are in the file.
         store.save("itsFirstStart", false);
         engine::VehicleGlobalSettings::automaticGear = true;
-        settings_panel_core::setGraphicsQuality("high");
-        settings_panel_core::setFrameRate(
+        applyGraphicsQualitySetting("high");
+        applyFrameRateSetting(
             engine::Engine::current().service<engine::Screen>().currentResolution().refreshRate);
-        settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
+        applyRenderResolution(screenPercentRes);
     }
 
     const bool foreign = buildVersion != kBuildVersion;
@@ -225,10 +225,10 @@ void core::loadGameState() {
     forEachGameDataKey(*this, [&reader](const char* key, auto& field) { reader.load(key, field); });
     noteCheckFallbacks(store, checkLoadedGameData(*this));
     engine::VehicleGlobalSettings::automaticGear = isAutomaticGear;
-    settings_panel_core::setGraphicsQuality(graphicsQualityLevel);
-    settings_panel_core::setScreenResolutionFromCore(screenPercentRes);
-    settings_panel_core::setFrameRate(frameRate);
-    settings_panel_core::setVolume(generalVolume);
+    applyGraphicsQualitySetting(graphicsQualityLevel);
+    applyRenderResolution(screenPercentRes);
+    applyFrameRateSetting(frameRate);
+    applyVolumeSetting(generalVolume);
     if (foreign || !versionRead) {
         // From now on the file is this build's, and its progress loads at every start.
         buildVersion = kBuildVersion;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "game/state/core.h"
 #include "game/state/table_list.h"
 
@@ -26,7 +28,8 @@ json tableJson(const OrderedMap<V>& t) {
 }
 }  // namespace
 
-json dumpState(const core& s) {
+namespace {
+json stateJson(const core& s) {
     json j;
     j["wallet"] = s.wallet;
     j["current_car"] = s.current_car;
@@ -58,11 +61,14 @@ json dumpState(const core& s) {
     j["tables"] = std::move(tables);
     return j;
 }
+}  // namespace
+
+std::string dumpState(const core& state) { return stateJson(state).dump(2); }
 
 void writeStateFile(const core& state, const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) throw std::runtime_error("cannot write state file '" + path + "'");
-    out << dumpState(state).dump(2) << '\n';
+    out << dumpState(state) << '\n';
     if (!out) throw std::runtime_error("cannot write state file '" + path + "'");
 }
 

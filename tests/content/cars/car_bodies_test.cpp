@@ -16,9 +16,9 @@
 #include "content/cars/wheel_models.h"
 #include "engine/core/resources.h"
 #include "game/car_setup/car_parameters.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/car_setup/setup_assets.h"
-#include "game/car_setup/wheel_setup.h"
+#include "game/state/preset_paths.h"
+#include "content/cars/setup_assets.h"
+#include "game/state/wheel_setup.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 
@@ -31,7 +31,7 @@ class CarBodies : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         store_ = new engine::Resources;
-        game::registerCarSetupAssets(*store_, SLIPANGLE_ASSETS_DIR);
+        content::registerCarSetupAssets(*store_, SLIPANGLE_ASSETS_DIR);
         bodies_ = new std::vector<carBody>(loadCarBodies(SLIPANGLE_ASSETS_DIR));
     }
     static void TearDownTestSuite() {
@@ -184,7 +184,7 @@ TEST_F(CarBodies, EveryBaseHasAShapeOfItsOwn) {
 
 TEST_F(CarBodies, EveryWheelSetHasARimModelThatFitsInsideItsTyre) {
     engine::Resources store;
-    game::registerCarSetupAssets(store, SLIPANGLE_ASSETS_DIR);
+    content::registerCarSetupAssets(store, SLIPANGLE_ASSETS_DIR);
     const auto tyre = registerWheelModels(store, SLIPANGLE_ASSETS_DIR);
     expectWindingMatchesNormals(*tyre);
     for (const Vector3& v : tyre->vertices) {

@@ -15,7 +15,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/car_setup/car_specs.h"
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/setup_assets.h"
 #include "game/state/core.h"
 #include "engine/vehicle/test_car.h"
 #include "support/engine_fixture.h"
@@ -42,7 +42,7 @@ protected:
     /// save folder `dataDir` (a later call on a fresh engine is the next start of the game).
     void startGame() {
         engine::DataFolder::setPersistentRoot(dataDir);
-        game::registerCarSetupAssets(eng().resources(), SLIPANGLE_ASSETS_DIR);
+        content::registerCarSetupAssets(eng().resources(), SLIPANGLE_ASSETS_DIR);
         content::registerCarTemplates(eng().resources());
         eng().addScene(groundScene);
         eng().loadSceneNow(static_cast<int>(eng().buildList().size()) - 1);

@@ -11,7 +11,7 @@
 #include "engine/vehicle/engine_curve.h"
 #include "engine/vehicle/engine_sound.h"
 #include "engine/vehicle/player_vehicle_registry.h"
-#include "game/car_setup/preset_paths.h"
+#include "game/state/preset_paths.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 

@@ -13,9 +13,9 @@
 
 #include "engine/core/resources.h"
 #include "game/car_setup/car_parameters.h"
-#include "game/car_setup/factory_records.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/factory_records.h"
+#include "game/state/preset_paths.h"
+#include "content/cars/setup_assets.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 
@@ -29,7 +29,7 @@ class CarSetupAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         store_ = new engine::Resources;
-        game::registerCarSetupAssets(*store_, kAssets);
+        content::registerCarSetupAssets(*store_, kAssets);
     }
     static void TearDownTestSuite() {
         delete store_;
@@ -206,7 +206,7 @@ TEST_F(CarSetupAssets, PaintColoursLookLikeTheirNames) {
 
 TEST_F(CarSetupAssets, PaintPricesDefaultUnlessAuthored) {
     for (const auto* p : store().loadAll<game::carPaintCore>("carPaintSettings")) {
-        const nlohmann::json file = game::readJsonFile(kAssets / (*game::paintPresetPath(p->colorName) + ".json"));
+        const nlohmann::json file = content::readJsonFile(kAssets / (*game::paintPresetPath(p->colorName) + ".json"));
         EXPECT_EQ(p->price, file.contains("price") ? file["price"].get<int>() : 500) << p->colorName;
         EXPECT_GT(p->price, 0) << p->colorName;
     }
@@ -224,7 +224,7 @@ TEST_F(CarSetupAssets, WheelSetsHaveMeshesAndTheirOwnRimPaint) {
         ASSERT_NE(w->wheelColor, nullptr);
         EXPECT_EQ(store().load<game::carPaintCore>(*game::paintPresetPath(w->wheelColor->colorName)), w->wheelColor);
         paints.insert(w->wheelColor->colorName);
-        const nlohmann::json file = game::readJsonFile(kAssets / (game::wheelPresetPath(w->wheelName) + ".json"));
+        const nlohmann::json file = content::readJsonFile(kAssets / (game::wheelPresetPath(w->wheelName) + ".json"));
         EXPECT_EQ(w->price, file.contains("price") ? file["price"].get<int>() : 2500);
         defaultPrice = defaultPrice || !file.contains("price");
     }
@@ -252,24 +252,24 @@ protected:
 TEST_F(ScratchAssets, MisplacedPresetsAreContentErrors) {
     copy("carPaintSettings/chrome/goldChrome.json", "carPaintSettings/metallic/goldChrome.json");
     engine::Resources store;
-    EXPECT_THROW(game::registerCarSetupAssets(store, root), std::runtime_error);
+    EXPECT_THROW(content::registerCarSetupAssets(store, root), std::runtime_error);
 }
 
 TEST_F(ScratchAssets, WheelFileNamedAfterAnotherSetIsAContentError) {
     copy("carPaintSettings/matteFilm/grayMatte.json", "carPaintSettings/matteFilm/grayMatte.json");
     copy("wheelsToSet/stockSteel.json", "wheelsToSet/otherName.json");
     engine::Resources store;
-    EXPECT_THROW(game::registerCarSetupAssets(store, root), std::runtime_error);
+    EXPECT_THROW(content::registerCarSetupAssets(store, root), std::runtime_error);
 }
 
 TEST_F(ScratchAssets, MissingTuningFileIsReported) {
     engine::Resources store;
-    EXPECT_THROW(game::registerCarSetupAssets(store, root), std::runtime_error);
+    EXPECT_THROW(content::registerCarSetupAssets(store, root), std::runtime_error);
 }
 
 TEST_F(CarSetupAssets, FactoryBuilderRejectsIncompleteData) {
-    const nlohmann::json good = game::readJsonFile(kAssets / game::kFactoryTuningFile);
-    EXPECT_EQ(game::buildFactoryRecords(good, store()).size(), 98u);
+    const nlohmann::json good = content::readJsonFile(kAssets / content::kFactoryTuningFile);
+    EXPECT_EQ(content::buildFactoryRecords(good, store()).size(), 98u);
 
     std::vector<std::pair<std::string, nlohmann::json>> bad;
     nlohmann::json j = good;
@@ -291,7 +291,7 @@ TEST_F(CarSetupAssets, FactoryBuilderRejectsIncompleteData) {
     j = good;
     j["bases"][5].erase("frontSpring");
     bad.emplace_back("a missing value", j);
-    for (const auto& [what, data] : bad) EXPECT_THROW(game::buildFactoryRecords(data, store()), std::runtime_error) << what;
+    for (const auto& [what, data] : bad) EXPECT_THROW(content::buildFactoryRecords(data, store()), std::runtime_error) << what;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "engine/core/resources.h"
 #include "game/car_setup/car_parameters.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/car_setup/record_json.h"
+#include "game/state/preset_paths.h"
+#include "content/cars/record_json.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(PresetPaths, FolderFollowsTheFinishWord) {
 TEST(RecordJson, PaintPresetWithAndWithoutPrice) {
     const json plain = {{"colorName", "redMetallic"}, {"targetColor", {200, 20, 28, 255}},
                         {"power", 2.5}, {"multiply", 1.2}, {"smoothness", 0.8}};
-    auto p = game::paintPresetFromJson(plain);
+    auto p = content::paintPresetFromJson(plain);
     EXPECT_EQ(p->colorName, "redMetallic");
     EXPECT_EQ(p->name, "redMetallic");
     EXPECT_EQ(p->targetColor, (game::color32{200, 20, 28, 255}));
@@ -58,7 +58,7 @@ TEST(RecordJson, PaintPresetWithAndWithoutPrice) {
     EXPECT_EQ(p->price, 500);
     json priced = plain;
     priced["price"] = 1500;
-    EXPECT_EQ(game::paintPresetFromJson(priced)->price, 1500);
+    EXPECT_EQ(content::paintPresetFromJson(priced)->price, 1500);
 }
 
 TEST(RecordJson, MalformedPaintPresetsAreRejected) {
@@ -75,16 +75,16 @@ TEST(RecordJson, MalformedPaintPresetsAreRejected) {
         j["targetColor"] = colour;
         bad.push_back(j);
     }
-    for (const json& j : bad) EXPECT_THROW(game::paintPresetFromJson(j), std::runtime_error) << j.dump();
+    for (const json& j : bad) EXPECT_THROW(content::paintPresetFromJson(j), std::runtime_error) << j.dump();
 }
 
 TEST(RecordJson, WheelPresetRefersToItsPaintInTheStore) {
     engine::Resources store;
     store.addAsset("carPaintSettings/chrome/silverChrome",
-                   game::paintPresetFromJson({{"colorName", "silverChrome"}, {"targetColor", {200, 202, 207, 255}},
+                   content::paintPresetFromJson({{"colorName", "silverChrome"}, {"targetColor", {200, 202, 207, 255}},
                                               {"power", 5}, {"multiply", 1.6}, {"smoothness", 0.97}}));
     const json wheel = {{"wheelName", "fiveSpoke"}, {"wheelMesh", "wheels/fiveSpoke"}, {"wheelColor", "silverChrome"}};
-    auto w = game::wheelPresetFromJson(wheel, store);
+    auto w = content::wheelPresetFromJson(wheel, store);
     EXPECT_EQ(w->wheelName, "fiveSpoke");
     EXPECT_EQ(w->wheelMesh, "wheels/fiveSpoke");
     EXPECT_EQ(w->wheelColor, store.load<game::carPaintCore>("carPaintSettings/chrome/silverChrome"));
@@ -92,13 +92,13 @@ TEST(RecordJson, WheelPresetRefersToItsPaintInTheStore) {
 
     json unknownPaint = wheel;
     unknownPaint["wheelColor"] = "goldChrome";
-    EXPECT_THROW(game::wheelPresetFromJson(unknownPaint, store), std::runtime_error);
+    EXPECT_THROW(content::wheelPresetFromJson(unknownPaint, store), std::runtime_error);
     json noFinish = wheel;
     noFinish["wheelColor"] = "silver";
-    EXPECT_THROW(game::wheelPresetFromJson(noFinish, store), std::runtime_error);
+    EXPECT_THROW(content::wheelPresetFromJson(noFinish, store), std::runtime_error);
     json noMesh = wheel;
     noMesh.erase("wheelMesh");
-    EXPECT_THROW(game::wheelPresetFromJson(noMesh, store), std::runtime_error);
+    EXPECT_THROW(content::wheelPresetFromJson(noMesh, store), std::runtime_error);
 }
 
 }  // namespace

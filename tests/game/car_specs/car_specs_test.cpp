@@ -14,8 +14,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/car_setup/car_paint_core.h"
-#include "game/car_setup/preset_paths.h"
+#include "game/state/car_paint_core.h"
+#include "game/state/preset_paths.h"
 #include "game/common/car_key.h"
 
 namespace testing_support {

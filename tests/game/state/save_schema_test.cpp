@@ -117,7 +117,7 @@ TEST_F(SaveSchemaTest, SecondStartWritesNothingAndLoadsEveryStoredValue) {
     first.carColors_Data.set("hachiroku", "blueChrome");
     first.wheelsOnCars_Data.set("kanjo", "deepDish");
     eng().applicationPause(true);
-    const nlohmann::ordered_json before = game::dumpState(first);
+    const std::string before = game::dumpState(first);
     const std::string bytes = bytesOf();
     const auto mtime = mtimeOf();
     const auto files = listing();

@@ -1,4 +1,4 @@
-#include "game/car_setup/setup_assets.h"
+#include "content/cars/setup_assets.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,11 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/car_setup/factory_records.h"
-#include "game/car_setup/preset_paths.h"
-#include "game/car_setup/record_json.h"
+#include "content/cars/factory_records.h"
+#include "game/state/preset_paths.h"
+#include "content/cars/record_json.h"
 
-namespace game {
+namespace content {
+
+using game::kPaintPresetFolder;
+using game::paintPresetPath;
+using game::kWheelPresetFolder;
+using game::wheelPresetPath;
+using game::factoryRecordPath;
 
 namespace {
 
@@ -69,4 +75,4 @@ void registerCarSetupAssets(engine::Resources& store, const fs::path& assetsRoot
     }
 }
 
-}  // namespace game
+}  // namespace content

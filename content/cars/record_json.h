@@ -9,23 +9,23 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/resources.h"
-#include "game/car_setup/car_paint_core.h"
-#include "game/car_setup/wheel_setup.h"
+#include "game/state/car_paint_core.h"
+#include "game/state/wheel_setup.h"
 
-namespace game {
+namespace content {
 
 /// Parses a paint preset. Throws std::runtime_error on a missing field or a channel outside 0..255.
-std::shared_ptr<carPaintCore> paintPresetFromJson(const nlohmann::json& j);
+std::shared_ptr<game::carPaintCore> paintPresetFromJson(const nlohmann::json& j);
 
 /// Parses a wheel preset; its rim paint is looked up by name in `store`, which must already hold
 /// it under its paint folder. Throws std::runtime_error on a missing field or an unknown paint.
-std::shared_ptr<wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const engine::Resources& store);
+std::shared_ptr<game::wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const engine::Resources& store);
 
 /// The paint preset named `colorName` in `store`; throws std::runtime_error when the name has no
 /// finish word or no preset lies at its path.
-const carPaintCore& paintPresetByName(const engine::Resources& store, const std::string& colorName);
+const game::carPaintCore& paintPresetByName(const engine::Resources& store, const std::string& colorName);
 
 /// The wheel preset named `wheelName` in `store`; throws std::runtime_error when absent.
-const wheelSetup& wheelPresetByName(const engine::Resources& store, const std::string& wheelName);
+const game::wheelSetup& wheelPresetByName(const engine::Resources& store, const std::string& wheelName);
 
-}  // namespace game
+}  // namespace content

@@ -12,13 +12,13 @@
 #include "engine/core/resources.h"
 #include "game/car_setup/car_parameters.h"
 
-namespace game {
+namespace content {
 
 /// Builds one factory record per catalogue key, in catalogue order, from `tuning` (the contents of
 /// assets/factory_tuning.json). Wheel sets and rim paints are looked up in `store`, which must
 /// already hold them. Throws std::runtime_error when a catalogue base has no data, the data names
 /// a base the catalogue lacks or names twice, a mode lacks its three rules, or a preset is missing.
-std::vector<std::shared_ptr<carDefaultParameters>> buildFactoryRecords(const nlohmann::json& tuning,
+std::vector<std::shared_ptr<game::carDefaultParameters>> buildFactoryRecords(const nlohmann::json& tuning,
                                                                        const engine::Resources& store);
 
-}  // namespace game
+}  // namespace content

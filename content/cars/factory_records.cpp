@@ -1,4 +1,4 @@
-#include "game/car_setup/factory_records.h"
+#include "content/cars/factory_records.h"
 
 #include <cmath>
 #include <set>
@@ -7,11 +7,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/car_setup/record_json.h"
+#include "content/cars/record_json.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
 
-namespace game {
+namespace content {
+
+using game::carVariant;
+using game::findCatalogueEntry;
+using game::kDriftMode;
+using game::kRacingMode;
+using game::catalogueBase;
+using game::carCatalogue;
+using game::keysOfBase;
+using game::parseCarKey;
 
 namespace {
 
@@ -58,9 +67,9 @@ const nlohmann::json& baseData(const nlohmann::json& bases, std::string_view bas
     throw std::runtime_error("no factory tuning for the car " + std::string(base));
 }
 
-std::shared_ptr<carDefaultParameters> buildRecord(const std::string& key, const carVariant& v, const nlohmann::json& b,
+std::shared_ptr<game::carDefaultParameters> buildRecord(const std::string& key, const carVariant& v, const nlohmann::json& b,
                                                   const stageRule& r, const engine::Resources& store) {
-    auto rec = std::make_shared<carDefaultParameters>();
+    auto rec = std::make_shared<game::carDefaultParameters>();
     rec->carName = key;
     rec->name = key;
     rec->frontTrackWidth = trackFrom(b.at("frontTrackWidth"), r.trackWidth);
@@ -99,7 +108,7 @@ std::vector<stageRule> rulesOf(const nlohmann::json& tuning, std::string_view mo
 
 }  // namespace
 
-std::vector<std::shared_ptr<carDefaultParameters>> buildFactoryRecords(const nlohmann::json& tuning,
+std::vector<std::shared_ptr<game::carDefaultParameters>> buildFactoryRecords(const nlohmann::json& tuning,
                                                                        const engine::Resources& store) {
     try {
         const std::vector<stageRule> drift = rulesOf(tuning, kDriftMode);
@@ -113,7 +122,7 @@ std::vector<std::shared_ptr<carDefaultParameters>> buildFactoryRecords(const nlo
             if (!findCatalogueEntry(base)) throw std::runtime_error("factory tuning for a car not in the catalogue: " + base);
         }
 
-        std::vector<std::shared_ptr<carDefaultParameters>> records;
+        std::vector<std::shared_ptr<game::carDefaultParameters>> records;
         for (const catalogueBase& car : carCatalogue()) {
             const nlohmann::json& baseTuning = baseData(bases, car.key);
             for (const std::string& key : keysOfBase(car.key)) {
@@ -129,4 +138,4 @@ std::vector<std::shared_ptr<carDefaultParameters>> buildFactoryRecords(const nlo
     }
 }
 
-}  // namespace game
+}  // namespace content

@@ -1,12 +1,15 @@
-#include "game/car_setup/record_json.h"
+#include "content/cars/record_json.h"
 
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "game/car_setup/preset_paths.h"
+#include "game/state/preset_paths.h"
 
-namespace game {
+namespace content {
+
+using game::paintPresetPath;
+using game::wheelPresetPath;
 
 namespace {
 
@@ -28,9 +31,9 @@ std::uint8_t channel(const nlohmann::json& v) {
 
 }  // namespace
 
-std::shared_ptr<carPaintCore> paintPresetFromJson(const nlohmann::json& j) {
+std::shared_ptr<game::carPaintCore> paintPresetFromJson(const nlohmann::json& j) {
     return withContext("paint preset", [&] {
-        auto p = std::make_shared<carPaintCore>();
+        auto p = std::make_shared<game::carPaintCore>();
         p->colorName = j.at("colorName").get<std::string>();
         p->name = p->colorName;
         const nlohmann::json& c = j.at("targetColor");
@@ -45,9 +48,9 @@ std::shared_ptr<carPaintCore> paintPresetFromJson(const nlohmann::json& j) {
     });
 }
 
-std::shared_ptr<wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const engine::Resources& store) {
+std::shared_ptr<game::wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const engine::Resources& store) {
     return withContext("wheel preset", [&] {
-        auto w = std::make_shared<wheelSetup>();
+        auto w = std::make_shared<game::wheelSetup>();
         w->wheelName = j.at("wheelName").get<std::string>();
         w->name = w->wheelName;
         w->wheelMesh = j.at("wheelMesh").get<std::string>();
@@ -57,19 +60,19 @@ std::shared_ptr<wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const e
     });
 }
 
-const carPaintCore& paintPresetByName(const engine::Resources& store, const std::string& colorName) {
+const game::carPaintCore& paintPresetByName(const engine::Resources& store, const std::string& colorName) {
     const auto path = paintPresetPath(colorName);
     if (!path) throw std::runtime_error("paint name without a finish word: " + colorName);
-    const carPaintCore* p = store.load<carPaintCore>(*path);
+    const game::carPaintCore* p = store.load<game::carPaintCore>(*path);
     if (!p) throw std::runtime_error("no paint preset at " + *path);
     return *p;
 }
 
-const wheelSetup& wheelPresetByName(const engine::Resources& store, const std::string& wheelName) {
+const game::wheelSetup& wheelPresetByName(const engine::Resources& store, const std::string& wheelName) {
     const std::string path = wheelPresetPath(wheelName);
-    const wheelSetup* w = store.load<wheelSetup>(path);
+    const game::wheelSetup* w = store.load<game::wheelSetup>(path);
     if (!w) throw std::runtime_error("no wheel preset at " + path);
     return *w;
 }
 
-}  // namespace game
+}  // namespace content

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/data_asset.h"
-#include "game/car_setup/car_paint_core.h"
+#include "game/state/car_paint_core.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/car_setup/preset_paths.h"
+#include "game/state/preset_paths.h"
 
 #include <array>
 #include <utility>

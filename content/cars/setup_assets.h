@@ -8,7 +8,7 @@
 
 #include "engine/core/resources.h"
 
-namespace game {
+namespace content {
 
 /// File holding the per-base factory tuning and stage rules, relative to the assets folder.
 inline constexpr const char* kFactoryTuningFile = "factory_tuning.json";
@@ -21,4 +21,4 @@ nlohmann::json readJsonFile(const std::filesystem::path& file);
 /// the folder its name selects, is a content error: throws std::runtime_error.
 void registerCarSetupAssets(engine::Resources& store, const std::filesystem::path& assetsRoot);
 
-}  // namespace game
+}  // namespace content
