@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/state/save_file.h"
-#include "tests/game/save/save_sample.h"
+#include "tests/support/game/save_sample.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the lists and overlays follow the game state's tables in order.
 #include <gtest/gtest.h>
 
-#include "../../game/garage/garage_fixture.h"
+#include "support/game/garage_fixture.h"
 #include "engine/ui/option_selector.h"
 #include "game/car_setup/paint_and_wheels.h"
 #include "game/car_setup/tuning_core.h"

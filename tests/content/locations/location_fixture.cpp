@@ -12,7 +12,7 @@
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/ads/ovaro_ads_core.h"
 #include "support/run_game.h"
-#include "test_car.h"
+#include "stand_in_car.h"
 
 namespace location_test {
 

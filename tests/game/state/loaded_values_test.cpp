@@ -13,7 +13,7 @@
 #include "game/car_setup/car_parameters.h"
 #include "game/common/tuning_ranges.h"
 #include "game/state/catalogue.h"
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 #include "support/run_game.h"
 
 namespace state_test {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 #include "support/run_game.h"
 
 namespace state_test {

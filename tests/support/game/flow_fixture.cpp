@@ -1,4 +1,4 @@
-#include "flow_fixture.h"
+#include "support/game/flow_fixture.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // Touch phases built from raw finger reports, frame by frame.
 #include <vector>
 
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -5,7 +5,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "game/garage/settings_panel_core.h"
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 
 namespace state_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 
 #include <cstdlib>
 
@@ -7,7 +7,7 @@
 #include "game/common/static_resets.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_format.h"
-#include "save_patch.h"
+#include "support/game/save_patch.h"
 
 namespace state_test {
 

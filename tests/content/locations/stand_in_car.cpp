@@ -1,4 +1,4 @@
-#include "test_car.h"
+#include "stand_in_car.h"
 
 #include <memory>
 

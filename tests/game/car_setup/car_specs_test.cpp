@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "content/cars/car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"

@@ -17,9 +17,9 @@
 
 #include "engine/platform/save_password.h"
 #include "game/car_setup/tuning_core.h"
-#include "game/scene_flow/flow_fixture.h"
+#include "support/game/flow_fixture.h"
 #include "game/state/save_file.h"
-#include "game/state/save_patch.h"
+#include "support/game/save_patch.h"
 
 namespace {
 

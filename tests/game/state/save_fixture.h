@@ -10,7 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_file.h"
-#include "save_sample.h"
+#include "support/game/save_sample.h"
 
 namespace save_test {
 

@@ -17,7 +17,7 @@
 #include "game/car_setup/car_specs.h"
 #include "game/car_setup/setup_assets.h"
 #include "game/state/core.h"
-#include "engine/vehicle/test_car.h"
+#include "support/test_car.h"
 #include "support/engine_fixture.h"
 #include "support/run_game.h"
 

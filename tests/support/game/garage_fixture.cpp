@@ -1,4 +1,4 @@
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 #include "content/game_content.h"
 #include "content/garage/garage_scene.h"
