@@ -55,7 +55,8 @@ TEST(CommandLine, HelpListsEveryOption) {
 }
 
 TEST(StartUp, HeadlessSixSecondsFollowsTheStartUpTimeline) {
-    std::string dir = testing_support::makeTempDir();
+    const testing_support::TempDir tmp;
+    const std::string& dir = tmp.path();
     std::string log = dir + "/dev.log";
     auto r = runGame({"--headless", "--seconds", "6", "--data-dir", dir, "--log", log});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -69,7 +70,8 @@ TEST(StartUp, HeadlessSixSecondsFollowsTheStartUpTimeline) {
 }
 
 TEST(StartUp, ScriptErrorsStopWithExitCode3) {
-    std::string dir = testing_support::makeTempDir();
+    const testing_support::TempDir tmp;
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/bad.txt", "wait 0.1\nfly away\n");
     auto r = runGame({"--headless", "--data-dir", dir, "--script", dir + "/bad.txt"});
     EXPECT_EQ(r.exitCode, 3);
@@ -82,7 +84,8 @@ TEST(StartUp, ScriptErrorsStopWithExitCode3) {
 }
 
 TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
-    const std::string dir = testing_support::makeTempDir("slipangle-no-display");
+    const testing_support::TempDir tmp("slipangle-no-display");
+    const std::string& dir = tmp.path();
     auto r = runGame({"--seconds", "3", "--data-dir", dir},
                      {{"DISPLAY", "", true}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
     EXPECT_EQ(r.exitCode, 4);
@@ -94,11 +97,11 @@ TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
                 {{"DISPLAY", ":7321"}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
-    const std::string dir = testing_support::makeTempDir("slipangle-script-file");
+    const testing_support::TempDir tmp("slipangle-script-file");
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/locked.txt", "wait 1\n");
     std::filesystem::permissions(dir + "/locked.txt", std::filesystem::perms::none);
     const bool rootReadsAnyway = ::geteuid() == 0;
@@ -112,11 +115,11 @@ TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
         EXPECT_NE(r.err.find("script error"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
-    const std::string dir = testing_support::makeTempDir("slipangle-script-numbers");
+    const testing_support::TempDir tmp("slipangle-script-numbers");
+    const std::string& dir = tmp.path();
     const char* scripts[] = {"wait nan\n", "wait inf\n", "wait -inf\n", "wait 1e999\n",
                              "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
                              "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
@@ -131,5 +134,4 @@ TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
     testing_support::writeFile(dir + "/s.txt", "wait 0.5\ntilt -0.25\nwait 0.1\n");
     auto r = runGame({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--script", dir + "/s.txt"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::filesystem::remove_all(dir);
 }

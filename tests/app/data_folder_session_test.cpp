@@ -31,13 +31,13 @@ constexpr int kDataFolderUnusable = 6;
 constexpr int kDataFolderInUse = 7;
 constexpr int kNotSaved = 8;
 
-// A temporary folder removed at the end of the test.
+// A temporary folder removed at the end of the test; its read-only part is opened up first.
 struct Scratch {
-    std::string path = testing_support::makeTempDir("slipangle-folder");
+    testing_support::TempDir folder{"slipangle-folder"};
+    std::string path = folder.path();
     ~Scratch() {
         std::error_code ec;
         std::filesystem::permissions(path + "/ro", std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
     }
 };
 

@@ -21,11 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "content/game_content.h"
-#include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
-#include "game/common/static_resets.h"
 #include "game/state/core.h"
+#include "support/game/game_objects.h"
 #include "support/run_game.h"
 
 namespace {
@@ -104,20 +102,10 @@ launch runLaunch(const std::string& title, const std::string& scriptText, const 
 
 // Adds `credits` to the wallet in the save of `data`, through the game state as the game keeps it.
 void addToSavedWallet(const std::string& data, int credits) {
-    game::resetAllStatics();
-    {
-        engine::Engine eng;
-        eng.log().setSink(nullptr);
-        engine::DataFolder::setPersistentRoot(data);
-        content::registerResources(eng);
-        eng.addScene({"empty", [](engine::Scene&) {}});
-        eng.loadSceneNow(0);
-        auto* c = eng.createObject("core")->addComponent<game::core>();
-        c->wallet += credits;
-        c->saveData();
-        engine::DataFolder::setPersistentRoot({});
-    }
-    game::resetAllStatics();
+    testing_support::withSavedGame(data, [&](game::core& c) {
+        c.wallet += credits;
+        c.saveData();
+    });
 }
 
 // The whole number after the last '$' or "Cr. " of a label text ("TOTAL REWARDS $180", "Cr. 31").
@@ -132,7 +120,8 @@ std::string nth(const std::vector<std::string>& v, std::size_t i) { return i < v
 class Journey : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::string root = testing_support::makeTempDir("slipangle-journey");
+        folder_ = std::make_unique<testing_support::TempDir>("slipangle-journey");
+        const std::string& root = folder_->path();
         const std::string data = root + "/data";
         for (const char* d : {"/first", "/journey", "/second"}) std::filesystem::create_directories(root + d);
         std::fflush(stdout);  // a forked launch must not inherit unwritten output
@@ -164,8 +153,10 @@ protected:
         first_.reset();
         journey_.reset();
         second_.reset();
+        folder_.reset();
     }
     static inline std::unique_ptr<launch> first_, journey_, second_;
+    static inline std::unique_ptr<testing_support::TempDir> folder_;  // the launches' data and state files
 };
 
 TEST_F(Journey, EveryLaunchEndsCleanly) {

@@ -108,7 +108,6 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
         game::resetAllStatics();
-        dataDir_ = testing_support::makeTempDir("slipangle-soak");
         engine::DataFolder::setPersistentRoot(dataDir_);
         engine_ = std::make_unique<engine::Engine>();
         // The log goes to a file, not to memory: a kept line would be growth the game does not have.
@@ -125,7 +124,6 @@ protected:
         if (log_) std::fclose(log_);
         game::resetAllStatics();
         engine::DataFolder::setPersistentRoot({});
-        std::filesystem::remove_all(dataDir_);
     }
 
     // Runs frames for `seconds` of unscaled game time, or until `done` holds; false when it did not.
@@ -256,7 +254,8 @@ protected:
         return out;
     }
 
-    std::string dataDir_;                   // the save folder of the run
+    testing_support::TempDir dataFolder_{"slipangle-soak"};  // the save folder of the run
+    std::string dataDir_ = dataFolder_.path();
     std::unique_ptr<engine::Engine> engine_;
     std::FILE* log_ = nullptr;
     double clock_ = 0;                      // unscaled game time so far, seconds

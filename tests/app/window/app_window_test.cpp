@@ -33,7 +33,8 @@ int colours(const std::string& path) {
 TEST(AppWindow, ScreenshotOptionAndCommandSavePictures) {
     if (!wintest::displayAvailable()) GTEST_SKIP() << "no display";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string dir = testing_support::makeTempDir("slipangle-app-window");
+    const testing_support::TempDir tmp("slipangle-app-window");
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/tour.txt", "wait 1\nscreenshot " + dir + "/scripted.png\nwait 0.5\nquit\n");
     auto r = testing_support::runGame({"--data-dir", dir, "--script", dir + "/tour.txt", "--screenshot", dir + "/start.png",
                                        "--screenshot-at", "0.5", "--log", dir + "/log.txt"});
@@ -48,5 +49,4 @@ TEST(AppWindow, ScreenshotOptionAndCommandSavePictures) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/never.png"));
     EXPECT_NE(r.out.find("Canvas:"), std::string::npos) << "the script went on";
     EXPECT_NE(testing_support::readFile(dir + "/log2.txt").find("skipped: no window"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }

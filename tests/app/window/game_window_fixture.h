@@ -25,10 +25,12 @@ struct FrameTimes {
 
 class GameWindowTest : public WindowTest {
 protected:
+    /// The case's save folder, removed with it.
+    testing_support::TempDir dataFolder_{"slipangle-window"};
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        engine::DataFolder::setPersistentRoot(testing_support::makeTempDir("slipangle-window"));
+        engine::DataFolder::setPersistentRoot(dataFolder_.path());
         content::registerGame(*engine_);
         engine_->loadSceneNow(0);
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/locations/autopilot.h"
@@ -21,6 +22,7 @@ namespace wintest {
 namespace {
 
 struct Tour : GameWindowTest {
+    std::optional<testing_support::TempDir> pictures;  // unless SLIP_TOUR_DIR names a folder to keep them in
     std::string dir;
     std::map<std::string, engine::Picture> shots;
     Tour() { settings_ = {1280, 720, "slipangle tour", false}; }
@@ -28,12 +30,9 @@ struct Tour : GameWindowTest {
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
         const char* keep = std::getenv("SLIP_TOUR_DIR");
-        dir = keep ? keep : testing_support::makeTempDir("slipangle-tour");
+        if (!keep) pictures.emplace("slipangle-tour");
+        dir = keep ? keep : pictures->path();
         std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        if (!std::getenv("SLIP_TOUR_DIR") && !dir.empty()) std::filesystem::remove_all(dir);
-        GameWindowTest::TearDown();
     }
     // Taps a widget as the script's tap does; false when there is none.
     bool tap(const std::string& name) {

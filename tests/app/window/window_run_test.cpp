@@ -47,7 +47,8 @@ bool waitForLog(const std::string& log, const std::string& text) {
 
 TEST(WindowRun, CtrlCEndsAWindowRunLikeAHeadlessOne) {
     if (!wintest::displayAvailable()) GTEST_SKIP() << "no display";
-    const std::string dir = testing_support::makeTempDir("slipangle-window-signal");
+    const testing_support::TempDir tmp("slipangle-window-signal");
+    const std::string& dir = tmp.path();
     const pid_t pid = startWindowed(dir, dir + "/err", {});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(waitForLog(dir + "/log.txt", "Loaded scene 'Garage'"));
@@ -58,12 +59,12 @@ TEST(WindowRun, CtrlCEndsAWindowRunLikeAHeadlessOne) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT) << "as a headless run";
     EXPECT_NE(testing_support::readFile(dir + "/err").find("progress saved"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir + "/data/save.kx3"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(WindowRun, NoSoundCardIsOneLogLineAndNoLibraryNoise) {
     if (!wintest::displayAvailable()) GTEST_SKIP() << "no display";
-    const std::string dir = testing_support::makeTempDir("slipangle-window-sound");
+    const testing_support::TempDir tmp("slipangle-window-sound");
+    const std::string& dir = tmp.path();
     // The log on standard error, as a player's terminal shows it.
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -93,12 +94,12 @@ TEST(WindowRun, NoSoundCardIsOneLogLineAndNoLibraryNoise) {
     EXPECT_EQ(soundLines, 1u) << err;
     EXPECT_NE(err.find("runs silently"), std::string::npos) << err;
     EXPECT_EQ(otherLines, 0u) << err;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     if (!wintest::displayAvailable()) GTEST_SKIP() << "no display";
-    const std::string dir = testing_support::makeTempDir("slipangle-window-shot");
+    const testing_support::TempDir tmp("slipangle-window-shot");
+    const std::string& dir = tmp.path();
     const std::string a = dir + "/dealership.png", b = dir + "/settings.png";
     // Two pictures asked for with no wait between them, a page change between.
     testing_support::writeFile(dir + "/script.txt", "wait 10\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
@@ -110,7 +111,6 @@ TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_NE(first, second) << "the first picture is of the dealership, not of the page the next line opens";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,15 +10,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "game/ads/ovaro_ads_core.h"
-#include "support/run_game.h"
+#include "support/game/game_objects.h"
 #include "stand_in_car.h"
 
 namespace location_test {
 
 void LocationTest::SetUp() {
     EngineTest::SetUp();
-    dataDir = testing_support::makeTempDir("slipangle-location");
     engine::DataFolder::setPersistentRoot(dataDir);
     content::registerResources(eng());
     content::registerAdPlacements(eng());
@@ -33,12 +31,7 @@ void LocationTest::SetUp() {
     for (const char* name : content::kLocationScenes)
         eng().addScene({name, [n = std::string(name)](engine::Scene& s) { content::buildLocationScene(s, n); }});
     eng().loadSceneNow(0);
-    engine::GameObject* c = eng().createObject("core");
-    eng().dontDestroyOnLoad(c);
-    c->addComponent<game::core>();
-    engine::GameObject* ads = eng().createObject("ovaroAdsCoreObject");
-    eng().dontDestroyOnLoad(ads);
-    ads->addComponent<game::ovaroAdsCore>();
+    testing_support::createPersistentObjects(eng());
     frames(1);
 }
 

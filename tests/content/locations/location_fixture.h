@@ -9,6 +9,7 @@
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace location_test {
 
@@ -42,7 +43,8 @@ protected:
     /// Runs frames of 1/60 s for `seconds` of unscaled time.
     void run(float seconds) { runFor(seconds); }
 
-    std::string dataDir;  ///< the case's save folder
+    testing_support::TempDir dataFolder{"slipangle-location"};  ///< the case's save folder, removed with it
+    std::string dataDir = dataFolder.path();                     ///< its path
 };
 
 }  // namespace location_test

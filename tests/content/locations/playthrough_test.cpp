@@ -9,7 +9,8 @@
 namespace {
 
 TEST(LocationPlaythrough, AScriptedTimedRunOnFujiMountPaysItsPrize) {
-    const std::string dir = testing_support::makeTempDir("slipangle-playthrough");
+    const testing_support::TempDir tmp("slipangle-playthrough");
+    const std::string& dir = tmp.path();
     const std::string script = dir + "/run.txt";
     testing_support::writeFile(script,
                                "wait 5\n"

@@ -8,9 +8,8 @@
 #include <sstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "engine/platform/open_url.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -18,11 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 // A stand-in opener that writes its argument count and arguments to a file.
 struct FakeOpener {
-    fs::path dir;
+    testing_support::TempDir folder{"slipangle-url"};
+    fs::path dir = folder.path();
     fs::path out;
     FakeOpener() {
-        dir = fs::temp_directory_path() / ("slip_url_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         out = dir / "args.txt";
         fs::path script = dir / "fake-opener";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir / "tmp").string() << "\"\nmv \""
@@ -30,11 +28,7 @@ struct FakeOpener {
         fs::permissions(script, fs::perms::owner_all);
         setUrlOpenerProgram(script.string());
     }
-    ~FakeOpener() {
-        setUrlOpenerProgram("xdg-open");
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ~FakeOpener() { setUrlOpenerProgram("xdg-open"); }
     // The opener's output once it has run, or empty after two seconds.
     std::string waitForOutput() const {
         for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

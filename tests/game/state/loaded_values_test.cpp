@@ -115,12 +115,12 @@ TEST_P(LoadedValuesTest, StartsUsableAndSavesOnlyUsableValues) {
     row.expect(*this, again);
     restart();
 
-    const std::string work = testing_support::makeTempDir("slipangle-loaded-values");
+    const testing_support::TempDir tmp("slipangle-loaded-values");
+    const std::string& work = tmp.path();
     testing_support::writeFile(work + "/script.txt", kOpenEverything);
     const testing_support::GameRun run = testing_support::runGame(
         {"--headless", "--seconds", "60", "--data-dir", root.string(), "--script", work + "/script.txt", "--log", work + "/log.txt"});
     const std::string log = testing_support::readFile(work + "/log.txt");
-    std::filesystem::remove_all(work);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
     EXPECT_EQ(log.find("load check:"), std::string::npos) << log;

@@ -20,7 +20,8 @@ using testing_support::EnvChange;
 // Two runs in a fresh folder under `lang` (empty: no locale at all): the first start, and a
 // normal start from its file. Returns the decrypted text after each; `wallet` gets the label.
 std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet) {
-    const std::string dir = testing_support::makeTempDir("slipangle-save-culture");
+    const testing_support::TempDir tmp("slipangle-save-culture");
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/script.txt", "wait 5\nprint wallet_text\n");
     std::vector<EnvChange> env = {{"LC_ALL", "", true}, {"LC_NUMERIC", "", true}, {"LANG", lang, lang.empty()}};
     std::vector<std::string> texts;
@@ -33,7 +34,6 @@ std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet)
         engine::DataFolder folder(dir + "/data");
         texts.push_back(game::openSaveBytes(folder.read("save.kx3"), engine::savePassword()));
     }
-    std::filesystem::remove_all(dir);
     return texts;
 }
 

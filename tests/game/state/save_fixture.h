@@ -11,6 +11,7 @@
 #include "game/state/save_cipher.h"
 #include "game/state/save_file.h"
 #include "support/game/save_sample.h"
+#include "support/temp_dir.h"
 
 namespace save_test {
 
@@ -20,12 +21,6 @@ inline const std::string kFile = "save.kx3";
 
 class SaveFolderTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     engine::DataFolder folder() const { return engine::DataFolder(root); }
     game::SaveStore store(const std::string& password = kPassword) const {
@@ -42,7 +37,8 @@ public:
     bool exists(const std::string& name) const { return folder().exists(name); }
     engine::Bytes bytesOf(const std::string& name = kFile) const { return folder().read(name); }
 
-    std::filesystem::path root;
+    testing_support::TempDir tempFolder{"slipangle-save"};  ///< the case's folder, removed with the case
+    std::filesystem::path root = tempFolder.path();            ///< its path
 };
 
 }  // namespace save_test

@@ -19,7 +19,8 @@
 #include "game/state/core.h"
 #include "support/test_car.h"
 #include "support/engine_fixture.h"
-#include "support/run_game.h"
+#include "support/game/game_objects.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -27,7 +28,6 @@ class CarSceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dataDir = makeTempDir("slipangle-cars");
         startGame();
     }
     void TearDown() override {
@@ -46,9 +46,7 @@ protected:
         content::registerCarTemplates(eng().resources());
         eng().addScene(groundScene);
         eng().loadSceneNow(static_cast<int>(eng().buildList().size()) - 1);
-        engine::GameObject* c = eng().createObject("core");
-        eng().dontDestroyOnLoad(c);
-        c->addComponent<game::core>();
+        createGameState(eng());
     }
 
     /// A fresh engine on the same save folder: the game starts again.
@@ -84,8 +82,10 @@ protected:
     /// The game state.
     game::core& state() { return *game::core::Instance(); }
 
-    /// The save folder of this case.
-    std::string dataDir;
+    /// The save folder of this case, removed with it.
+    TempDir dataFolder{"slipangle-cars"};
+    /// Its path.
+    std::string dataDir = dataFolder.path();
 };
 
 /// The controller of a car.

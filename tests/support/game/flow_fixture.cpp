@@ -18,7 +18,6 @@
 #include "game/car_setup/car_specs.h"
 #include "game/location/location_triggers.h"
 #include "game/scene_flow/animated_scene_loader.h"
-#include "support/run_game.h"
 
 namespace flow_test {
 
@@ -65,7 +64,6 @@ void expectPanelPass(const panelPass& p, const std::string& target, bool carExpe
 
 void GameFlowTest::SetUp() {
     EngineTest::SetUp();
-    dataDir = testing_support::makeTempDir("slipangle-flow");
     engine::DataFolder::setPersistentRoot(dataDir);
     registerTheGame();
 }
@@ -89,7 +87,6 @@ void GameFlowTest::TearDown() {
     engine::VehicleGlobalSettings::automaticGear = true;
     engine::DataFolder::setPersistentRoot({});
     EngineTest::TearDown();
-    std::filesystem::remove_all(dataDir);
 }
 
 engine::LocalAdNetwork& GameFlowTest::network() { return eng().service<engine::LocalAdNetwork>(); }

@@ -17,6 +17,7 @@
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace flow_test {
 
@@ -122,7 +123,8 @@ protected:
 
     content::gameOptions gameOptions;  ///< what the command line would choose; a fixture sets it before SetUp
     advertLog adverts;   ///< what the network showed
-    std::string dataDir; ///< the case's save folder
+    testing_support::TempDir dataFolder{"slipangle-flow"};  ///< the case's save folder, removed with it
+    std::string dataDir = dataFolder.path();                 ///< its path
 };
 
 /// The display name's build index scene name ("GARAGE" is the scene "Garage").

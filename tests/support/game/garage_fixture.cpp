@@ -4,17 +4,15 @@
 #include "content/garage/garage_scene.h"
 #include "engine/platform/data_folder.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "game/ads/ovaro_ads_core.h"
 #include "game/car_setup/car_specs.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
-#include "support/run_game.h"
+#include "support/game/game_objects.h"
 
 namespace testing_support {
 
 void GarageTest::SetUp() {
     EngineTest::SetUp();
-    dataDir = makeTempDir("slipangle-garage");
     engine::DataFolder::setPersistentRoot(dataDir);
     content::registerResources(eng());
     content::registerAdPlacements(eng());
@@ -30,22 +28,13 @@ void GarageTest::SetUp() {
     eng().addScene({"Garage", &content::buildGarageScene});
     for (const char* name : content::kLocationScenes) eng().addScene({name, [](engine::Scene&) {}});
     eng().loadSceneNow(0);
-    createPersistentObjects();
+    createPersistentObjects(eng());
 }
 
 void GarageTest::TearDown() {
     engine::VehicleGlobalSettings::automaticGear = true;
     engine::DataFolder::setPersistentRoot({});
     EngineTest::TearDown();
-}
-
-void GarageTest::createPersistentObjects() {
-    engine::GameObject* c = eng().createObject("core");
-    eng().dontDestroyOnLoad(c);
-    c->addComponent<game::core>();
-    engine::GameObject* ads = eng().createObject("ovaroAdsCoreObject");
-    eng().dontDestroyOnLoad(ads);
-    ads->addComponent<game::ovaroAdsCore>();
 }
 
 void GarageTest::openGarage() {

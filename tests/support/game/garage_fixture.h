@@ -11,6 +11,7 @@
 #include "game/garage/garage_ui.h"
 #include "game/state/core.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -26,8 +27,6 @@ class GarageTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    /// Creates the persistent objects (game state, advertising controller).
-    void createPersistentObjects();
     /// Builds and loads the garage scene.
     void openGarage();
     /// The game state.
@@ -44,8 +43,10 @@ protected:
     bool shown(const std::string& name);
     /// Key of the car standing in the scene (empty when none).
     std::string previewedCar();
-    /// The save folder of this case.
-    std::string dataDir;
+    /// The save folder of this case, removed with it.
+    TempDir dataFolder{"slipangle-garage"};
+    /// Its path.
+    std::string dataDir = dataFolder.path();
     /// When true (the default) every car key gets a light stand-in template; a fixture that needs
     /// the real cars (wheel colliders, records, paint) sets it false in its constructor.
     bool stubCars = true;

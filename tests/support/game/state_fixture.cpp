@@ -7,6 +7,7 @@
 #include "game/common/static_resets.h"
 #include "game/state/save_cipher.h"
 #include "game/state/save_format.h"
+#include "support/game/game_objects.h"
 #include "support/game/save_patch.h"
 
 namespace state_test {
@@ -27,16 +28,12 @@ const std::vector<std::string> kPerCarKeys = {
 
 void StateTest::SetUp() {
     EngineTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-state-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root = pattern;
     engine::DataFolder::setPersistentRoot(root);
 }
 
 void StateTest::TearDown() {
     checkLogHasNoPassword();
     EngineTest::TearDown();
-    std::filesystem::remove_all(root);
 }
 
 void StateTest::checkLogHasNoPassword() {
@@ -47,10 +44,7 @@ void StateTest::checkLogHasNoPassword() {
 game::core& StateTest::wake(bool withAssets) {
     if (withAssets) content::registerResources(*engine_);
     loadEmptyScene();
-    engine::GameObject* object = engine_->createObject("core");
-    game::core* state = object->addComponent<game::core>();
-    engine_->dontDestroyOnLoad(object);
-    return *state;
+    return testing_support::createGameState(*engine_);
 }
 
 void StateTest::restart() {

@@ -15,6 +15,7 @@
 #include "game/state/core.h"
 #include "game/state/save_document.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace state_test {
 
@@ -60,7 +61,8 @@ protected:
     bool logged(const std::string& text) const { return eng().log().contains(text); }
     engine::Engine& eng() const { return *engine_; }
 
-    std::filesystem::path root;
+    testing_support::TempDir dataFolder{"slipangle-state"};  ///< the case's data folder, removed with it
+    std::filesystem::path root = dataFolder.path();            ///< its path
 
 private:
     void checkLogHasNoPassword();

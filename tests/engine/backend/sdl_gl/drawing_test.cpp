@@ -10,6 +10,7 @@
 #include "engine/render/road_marks.h"
 #include "engine/render/screen.h"
 #include "test_scene.h"
+#include "support/temp_dir.h"
 #include "support/window_fixture.h"
 
 using namespace engine;
@@ -226,7 +227,8 @@ TEST_F(DrawingTest, AnObjectDestroyedThisFrameIsNoLongerDrawn) {
 }
 
 TEST_F(DrawingTest, ScreenshotIsAPngOfTheShownFrame) {
-    const auto path = std::filesystem::temp_directory_path() / ("slip_shot_" + std::to_string(::getpid()) + ".png");
+    const testing_support::TempDir tmp("slipangle-shot");
+    const std::filesystem::path path = tmp / "shot.png";
     window_->requestScreenshot(path.string());
     EXPECT_TRUE(window_->pendingScreenshots());
     frames(1);
@@ -242,7 +244,6 @@ TEST_F(DrawingTest, ScreenshotIsAPngOfTheShownFrame) {
     for (std::size_t i = 0; i < shown.size(); ++i) same += data[i] == shown[i];
     EXPECT_EQ(same, static_cast<long>(shown.size()));
     stbi_image_free(data);
-    std::filesystem::remove(path);
 
     window_->requestScreenshot("/nonexistent-folder/shot.png");
     frames(1);

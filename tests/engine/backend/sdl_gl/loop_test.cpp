@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/render/screen.h"
+#include "support/temp_dir.h"
 #include "support/window_fixture.h"
 #include "test_scene.h"
 
@@ -69,7 +70,8 @@ TEST_F(LoopTest, TargetFrameRateHoldsWithVerticalSyncOff) {
 }
 
 TEST_F(LoopTest, ScriptQuitEndsTheRunAndTheScreenshotOptionSavesAPicture) {
-    const auto path = std::filesystem::temp_directory_path() / ("slip_loop_" + std::to_string(::getpid()) + ".png");
+    const testing_support::TempDir tmp("slipangle-loop");
+    const std::filesystem::path path = tmp / "loop.png";
     ScriptRunner script;
     script.addCommand("quit", [&script](const std::string&) { script.requestQuit(); });
     script.load("wait 1\nquit\n");
@@ -81,7 +83,6 @@ TEST_F(LoopTest, ScriptQuitEndsTheRunAndTheScreenshotOptionSavesAPicture) {
     EXPECT_LT(Counter::frames, 60) << "the quit came after about a second";
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 500u);
-    std::filesystem::remove(path);
 }
 
 TEST_F(LoopTest, AnUnwritableScreenshotFailsTheRun) {
