@@ -69,6 +69,21 @@ TEST(StartUp, HeadlessSixSecondsFollowsTheStartUpTimeline) {
     EXPECT_NEAR(timeOf(text, "Loaded scene 'Garage' (build index 1)"), 4.5, frame) << text;
 }
 
+TEST(StartUp, AScriptWaitsForTheGarageAndRefusesASceneTheGameLacks) {
+    const testing_support::TempDir tmp("slipangle-wait-for");
+    const std::string& dir = tmp.path();
+    testing_support::writeFile(dir + "/up.txt", "wait-for-scene Garage\nprint wallet_text\nquit\n");
+    auto r = runGame({"--headless", "--seconds", "30", "--data-dir", dir + "/data", "--script", dir + "/up.txt"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("wallet_text: Cr. 25,000\n"), std::string::npos) << r.out;
+
+    testing_support::writeFile(dir + "/typo.txt", "wait-for-scene Garag\nprint wallet_text\n");
+    r = runGame({"--headless", "--seconds", "30", "--data-dir", dir + "/data", "--script", dir + "/typo.txt"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("no scene named 'Garag'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("wallet_text"), std::string::npos) << r.out;
+}
+
 TEST(StartUp, ScriptErrorsStopWithExitCode3) {
     const testing_support::TempDir tmp;
     const std::string& dir = tmp.path();
@@ -77,7 +92,7 @@ TEST(StartUp, ScriptErrorsStopWithExitCode3) {
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("unknown command 'fly'"), std::string::npos) << r.err;
 
-    testing_support::writeFile(dir + "/missing.txt", "wait 5\ntap no_such_widget\n");
+    testing_support::writeFile(dir + "/missing.txt", "wait-for-scene Garage\ntap no_such_widget\n");
     r = runGame({"--headless", "--seconds", "8", "--data-dir", dir, "--script", dir + "/missing.txt"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("no_such_widget"), std::string::npos) << r.err;
@@ -121,8 +136,8 @@ TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
     const testing_support::TempDir tmp("slipangle-script-numbers");
     const std::string& dir = tmp.path();
     const char* scripts[] = {"wait nan\n", "wait inf\n", "wait -inf\n", "wait 1e999\n",
-                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
-                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
+                             "wait-for-scene Garage\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
+                             "wait-for-scene Garage\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
                              "tilt nan\n", "tilt -inf\n", "tilt 1e60\n"};
     for (const char* text : scripts) {
         testing_support::writeFile(dir + "/s.txt", text);

@@ -136,7 +136,7 @@ TEST(DataFolderSession, ASecondGameStopsWithoutTouchingTheFolderAndTheFirstKeeps
     const std::string data = scratch.path + "/data";
     const std::string script = scratch.path + "/buy.script";
     testing_support::writeFile(script,
-                               "wait 5\ntap select_car(hachiroku)\ntap drift_button\ntap stage_1_button\n"
+                               "wait-for-scene Garage\ntap select_car(hachiroku)\ntap drift_button\ntap stage_1_button\n"
                                "tap buy_button\npause-app\nresume-app\nsay bought and saved\n");
     auto first = testing_support::startGame(
         {"--headless", "--seconds", "1000000", "--data-dir", data, "--script", script, "--log", scratch.path + "/first.log"});

@@ -126,7 +126,7 @@ protected:
         for (const char* d : {"/first", "/journey", "/second"}) std::filesystem::create_directories(root + d);
         std::fflush(stdout);  // a forked launch must not inherit unwritten output
         first_ = std::make_unique<launch>(runLaunch("First start",
-                                      "wait 5\nsay The game starts for the first time.\nprint wallet_text\nstate first.json\nquit\n",
+                                      "wait-for-scene Garage\nsay The game starts for the first time.\nprint wallet_text\nstate first.json\nquit\n",
                                       data, root + "/first"));
         addToSavedWallet(data, kJourneyCost - kFirstStartWallet);
         std::printf("Added %d credits to the save: what a player would have won on the road before the drift school.\n",
@@ -135,7 +135,7 @@ protected:
         journey_ = std::make_unique<launch>(runLaunch("The journey", readFile(std::string(SLIPANGLE_SOURCE_DIR) + "/scripts/journey.script"), data,
                                         root + "/journey"));
         second_ = std::make_unique<launch>(runLaunch("Second launch on the same save",
-                                       "wait 5\n"
+                                       "wait-for-scene Garage\n"
                                        "say The game starts again on the same save.\n"
                                        "state second.json\n"
                                        "print wallet_text\n"

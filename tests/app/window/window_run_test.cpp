@@ -102,7 +102,7 @@ TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     const std::string& dir = tmp.path();
     const std::string a = dir + "/dealership.png", b = dir + "/settings.png";
     // Two pictures asked for with no wait between them, a page change between.
-    testing_support::writeFile(dir + "/script.txt", "wait 10\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
+    testing_support::writeFile(dir + "/script.txt", "wait-for-scene Garage\nscreenshot " + a + "\ntap navigation_bar(settings_panel)\n" +
                                                          "screenshot " + b + "\nquit\n");
     auto r = testing_support::runGame({"--data-dir", dir + "/data", "--script", dir + "/script.txt", "--seconds", "60"},
                                       std::vector<testing_support::EnvChange>{{"SDL_AUDIODRIVER", "dummy"}});

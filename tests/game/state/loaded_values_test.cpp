@@ -81,7 +81,7 @@ public:
 
 // The game binary on the case's folder: the garage page, the map page, then a timed run.
 const char* const kOpenEverything =
-    "wait 5\n"
+    "wait-for-scene Garage\n"
     "tap navigation_bar(garage_panel)\n"
     "print frontSpringText\n"
     "tap navigation_bar(map_selection_panel)\n"

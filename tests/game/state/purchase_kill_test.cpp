@@ -22,7 +22,7 @@ TEST_F(StateTest, KilledAfterAPaintPurchaseTheNextStartHasThePaintAndTheLowerWal
     const testing_support::TempDir tmp("slipangle-purchase-kill");
     const std::string& work = tmp.path();
     testing_support::writeFile(work + "/script.txt",
-                               "wait 5\n"
+                               "wait-for-scene Garage\n"
                                "tap navigation_bar(garage_panel)\n"
                                "tap carPaintPanel_setActive()\n"
                                "tap paint_goldChrome\n"

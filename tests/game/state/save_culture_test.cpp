@@ -22,11 +22,11 @@ using testing_support::EnvChange;
 std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet) {
     const testing_support::TempDir tmp("slipangle-save-culture");
     const std::string& dir = tmp.path();
-    testing_support::writeFile(dir + "/script.txt", "wait 5\nprint wallet_text\n");
+    testing_support::writeFile(dir + "/script.txt", "wait-for-scene Garage\nprint wallet_text\nquit\n");
     std::vector<EnvChange> env = {{"LC_ALL", "", true}, {"LC_NUMERIC", "", true}, {"LANG", lang, lang.empty()}};
     std::vector<std::string> texts;
     for (int run = 0; run < 2; ++run) {
-        auto r = testing_support::runGame({"--headless", "--seconds", "5.2", "--data-dir", dir + "/data", "--script",
+        auto r = testing_support::runGame({"--headless", "--seconds", "60", "--data-dir", dir + "/data", "--script",
                                            dir + "/script.txt"},
                                           env);
         EXPECT_EQ(r.exitCode, 0) << r.err;
