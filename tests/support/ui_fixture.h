@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +13,20 @@
 #include "engine/ui/rect_transform.h"
 
 namespace uitest {
+
+/// A child `name` of `parent` with an image whose rectangle is (x, y, w, h) in the parent, from
+/// the bottom-left.
+inline engine::GameObject* placeWidget(engine::GameObject* parent, const std::string& name, float x, float y, float w,
+                                       float h) {
+    engine::GameObject* g = parent->addChild(name);
+    auto* rt = g->addComponent<engine::RectTransform>();
+    rt->setAnchors({0, 0});
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {w, h};
+    rt->setAnchoredPosition({x, y});
+    g->addComponent<engine::Image>();
+    return g;
+}
 
 struct UiFixture : ::testing::Test {
     engine::Engine eng;
@@ -28,14 +44,7 @@ struct UiFixture : ::testing::Test {
 
     /// A widget with an image whose rectangle is (x, y, w, h) in its parent, from the bottom-left.
     engine::GameObject* widget(engine::GameObject* parent, const std::string& name, float x, float y, float w, float h) {
-        engine::GameObject* g = parent->addChild(name);
-        auto* rt = g->addComponent<engine::RectTransform>();
-        rt->setAnchors({0, 0});
-        rt->pivot = {0, 0};
-        rt->sizeDelta = {w, h};
-        rt->setAnchoredPosition({x, y});
-        g->addComponent<engine::Image>();
-        return g;
+        return placeWidget(parent, name, x, y, w, h);
     }
     engine::GameObject* widget(const std::string& name, float x, float y, float w, float h) {
         return widget(canvasObject, name, x, y, w, h);

@@ -4,20 +4,17 @@
 
 #include "content/game_content.h"
 #include "content/locations/location_scene.h"
-#include "engine/platform/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/vehicle/vehicle_global_settings.h"
 #include "support/game/game_objects.h"
 #include "stand_in_car.h"
 
 namespace location_test {
 
 void LocationTest::SetUp() {
-    EngineTest::SetUp();
-    engine::DataFolder::setPersistentRoot(dataDir);
+    GameTest::SetUp();
     content::registerResources(eng());
     content::registerAdPlacements(eng());
     registerStandInCar(eng().resources());
@@ -33,12 +30,6 @@ void LocationTest::SetUp() {
     eng().loadSceneNow(0);
     testing_support::createPersistentObjects(eng());
     frames(1);
-}
-
-void LocationTest::TearDown() {
-    engine::VehicleGlobalSettings::automaticGear = true;
-    engine::DataFolder::setPersistentRoot({});
-    EngineTest::TearDown();
 }
 
 void LocationTest::open(const std::string& map, const std::string& config, const std::string& carKey) {
@@ -66,12 +57,6 @@ std::string LocationTest::text(const std::string& name) {
     auto* label = g->getComponent<engine::Label>();
     if (!label) throw std::runtime_error("'" + name + "' is no label");
     return label->text;
-}
-
-void LocationTest::tap(const std::string& name) {
-    engine::GameObject* g = eng().find(name);
-    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
-    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
 }
 
 void LocationTest::press(const std::string& name) {

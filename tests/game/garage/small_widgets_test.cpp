@@ -26,6 +26,7 @@
 #include "game/garage/transfer_to_url.h"
 #include "support/engine_fixture.h"
 #include "support/recording_opener.h"
+#include "support/ui_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +46,7 @@ struct WidgetsTest : testing_support::EngineTest {
     }
     // A widget with an image covering (x, y, w, h) of the 1920 x 1080 canvas, from the bottom-left.
     engine::GameObject* widget(const std::string& name, float x, float y, float w, float h) {
-        engine::GameObject* g = canvas->addChild(name);
-        auto* rt = g->addComponent<engine::RectTransform>();
-        rt->setAnchors({0, 0});
-        rt->pivot = {0, 0};
-        rt->sizeDelta = {w, h};
-        rt->setAnchoredPosition({x, y});
-        g->addComponent<engine::Image>();
-        return g;
+        return uitest::placeWidget(canvas, name, x, y, w, h);
     }
 };
 

@@ -9,8 +9,6 @@
 #include "content/scene_flow/preview_images.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "engine/platform/data_folder.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/core/statics.h"
@@ -63,8 +61,7 @@ void expectPanelPass(const panelPass& p, const std::string& target, bool carExpe
 }
 
 void GameFlowTest::SetUp() {
-    EngineTest::SetUp();
-    engine::DataFolder::setPersistentRoot(dataDir);
+    GameTest::SetUp();
     registerTheGame();
 }
 
@@ -81,12 +78,6 @@ void GameFlowTest::restart() {
     engine_ = std::make_unique<engine::Engine>();
     engine_->log().setSink(nullptr);
     registerTheGame();
-}
-
-void GameFlowTest::TearDown() {
-    engine::VehicleGlobalSettings::automaticGear = true;
-    engine::DataFolder::setPersistentRoot({});
-    EngineTest::TearDown();
 }
 
 engine::LocalAdNetwork& GameFlowTest::network() { return eng().service<engine::LocalAdNetwork>(); }
@@ -122,12 +113,6 @@ bool GameFlowTest::interactable(const std::string& name) {
     auto* button = object(name).getComponent<engine::Button>();
     if (!button) throw std::runtime_error("'" + name + "' is no button");
     return button->interactable;
-}
-
-void GameFlowTest::tap(const std::string& name) {
-    engine::GameObject* g = eng().find(name);
-    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
-    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
 }
 
 engine::GameObject* GameFlowTest::car() {

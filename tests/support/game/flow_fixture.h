@@ -16,8 +16,7 @@
 #include "game/ads/ovaro_ads_core.h"
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
-#include "support/engine_fixture.h"
-#include "support/temp_dir.h"
+#include "support/game/game_test.h"
 
 namespace flow_test {
 
@@ -57,12 +56,11 @@ struct panelPass {
     bool persistentAlive = false;    ///< "core" and "ovaroAdsCoreObject" outlived the change
 };
 
-class GameFlowTest : public testing_support::EngineTest {
+class GameFlowTest : public testing_support::GameTest {
 protected:
+    GameFlowTest() : GameTest("slipangle-flow") {}
     /// Registers the game and the case's save folder; loads nothing.
     void SetUp() override;
-    /// Puts the save folder and the gearbox default back.
-    void TearDown() override;
     /// Registers the scenes, templates, panel, pictures and placements on the current engine.
     void registerTheGame();
 
@@ -93,8 +91,6 @@ protected:
     std::string text(const std::string& name);
     /// True when the button on the object named `name` is interactable.
     bool interactable(const std::string& name);
-    /// Taps the active widget `name`; throws when it cannot be tapped.
-    void tap(const std::string& name);
 
     /// The car standing in the scene (not on its way out), or null.
     engine::GameObject* car();
@@ -123,8 +119,6 @@ protected:
 
     content::gameOptions gameOptions;  ///< what the command line would choose; a fixture sets it before SetUp
     advertLog adverts;   ///< what the network showed
-    testing_support::TempDir dataFolder{"slipangle-flow"};  ///< the case's save folder, removed with it
-    std::string dataDir = dataFolder.path();                 ///< its path
 };
 
 /// The display name's build index scene name ("GARAGE" is the scene "Garage").

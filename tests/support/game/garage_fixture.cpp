@@ -2,8 +2,6 @@
 
 #include "content/game_content.h"
 #include "content/garage/garage_scene.h"
-#include "engine/platform/data_folder.h"
-#include "engine/vehicle/vehicle_global_settings.h"
 #include "game/car_setup/car_specs.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
@@ -12,8 +10,7 @@
 namespace testing_support {
 
 void GarageTest::SetUp() {
-    EngineTest::SetUp();
-    engine::DataFolder::setPersistentRoot(dataDir);
+    GameTest::SetUp();
     content::registerResources(eng());
     content::registerAdPlacements(eng());
     for (const std::string& key : stubCars ? game::catalogueKeys() : std::vector<std::string>{}) {
@@ -31,12 +28,6 @@ void GarageTest::SetUp() {
     createPersistentObjects(eng());
 }
 
-void GarageTest::TearDown() {
-    engine::VehicleGlobalSettings::automaticGear = true;
-    engine::DataFolder::setPersistentRoot({});
-    EngineTest::TearDown();
-}
-
 void GarageTest::openGarage() {
     eng().loadSceneNow(1);
     frames(1);
@@ -46,12 +37,6 @@ engine::GameObject& GarageTest::object(const std::string& name) {
     engine::GameObject* g = eng().findIncludingInactive(name);
     if (!g) throw std::runtime_error("no object named '" + name + "'");
     return *g;
-}
-
-void GarageTest::tap(const std::string& name) {
-    engine::GameObject* g = eng().find(name);
-    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
-    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
 }
 
 std::string GarageTest::text(const std::string& name) {

@@ -10,8 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "game/garage/garage_ui.h"
 #include "game/state/core.h"
-#include "support/engine_fixture.h"
-#include "support/temp_dir.h"
+#include "support/game/game_test.h"
 
 namespace testing_support {
 
@@ -23,10 +22,12 @@ public:
     void awake() override { game::core::Instance()->visible_car = key; }
 };
 
-class GarageTest : public EngineTest {
+class GarageTest : public GameTest {
 protected:
+    GarageTest() : GameTest("slipangle-garage") {}
+    /// Registers the game's resources, stand-in cars unless asked otherwise, the scenes with the
+    /// real garage, loads the start scene and creates the persistent objects.
     void SetUp() override;
-    void TearDown() override;
     /// Builds and loads the garage scene.
     void openGarage();
     /// The game state.
@@ -35,18 +36,12 @@ protected:
     game::garage_ui& ui() { return *game::garage_ui::Instance(); }
     /// The object named `name` (active or not); fails the test when absent.
     engine::GameObject& object(const std::string& name);
-    /// Taps the widget named `name` as a script does; fails the test when it is not tappable.
-    void tap(const std::string& name);
     /// The text of the label named `name`.
     std::string text(const std::string& name);
     /// True when the object named `name` is active in the hierarchy.
     bool shown(const std::string& name);
     /// Key of the car standing in the scene (empty when none).
     std::string previewedCar();
-    /// The save folder of this case, removed with it.
-    TempDir dataFolder{"slipangle-garage"};
-    /// Its path.
-    std::string dataDir = dataFolder.path();
     /// When true (the default) every car key gets a light stand-in template; a fixture that needs
     /// the real cars (wheel colliders, records, paint) sets it false in its constructor.
     bool stubCars = true;

@@ -21,15 +21,12 @@ namespace {
 
 // A lit ground with a red car-paint box in the middle, a green box to the world's +x side, and a
 // blue panel with a label in the bottom-left corner of the canvas.
-struct DrawingTest : WindowTest {
+struct DrawingTest : SceneWindowTest {
     MeshRenderer* box = nullptr;
     MeshRenderer* lamp = nullptr;
     GameObject* canvas = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine_->service<Screen>().setResolution(kWidth, kHeight, false);
-        loadScene([this](Scene& s) {
+        const bool open = openScene([this](Scene& s) {
             addCamera(s, {0, 2, -6}, {18.43f, 0, 0});
             addSun(s, {50, 30, 0});
             addMesh(s, "ground", planeMesh(60), plainMaterial({0.45f, 0.47f, 0.42f, 1}), {0, -1, 0});
@@ -44,6 +41,7 @@ struct DrawingTest : WindowTest {
             label->fontSize = 60;
             label->alignment = TextAlignment::MiddleCenter;
         });
+        if (!open) return;
         frames(2);
     }
 };

@@ -27,17 +27,14 @@ const char* const kClickNames[] = {"gearUp", "gearDown", "pasueBttn"};
 
 // A driving panel like a location's: hold buttons (the steering ones inside the containers that
 // tilt steering hides), the gear and pause buttons, and a slider.
-struct InputTest : WindowTest {
+struct InputTest : SceneWindowTest {
     std::map<std::string, HoldProbe*> holds;
     std::map<std::string, int> clicks;
     GameObject* left = nullptr;
     GameObject* right = nullptr;
     Slider* slider = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine_->service<Screen>().setResolution(kWidth, kHeight, false);
-        loadScene([this](Scene& s) {
+        const bool open = openScene([this](Scene& s) {
             GameObject* canvas = addCanvas(s);
             left = addWidget(*canvas, "left", 0, 0, 200, 200);
             right = addWidget(*canvas, "right", 220, 0, 200, 200);
@@ -63,6 +60,7 @@ struct InputTest : WindowTest {
             sg->addComponent<Image>();
             slider = sg->addComponent<Slider>();
         });
+        if (!open) return;
         frames(1);
     }
     std::string heldNames() const {

@@ -1,17 +1,21 @@
 // Small scenes for the drawing tests: boxes and a ground plane with plain or paint materials, a
 // camera, a sun, and a canvas with widgets placed in its 1920 x 1080 reference units.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "support/window_fixture.h"
 
 namespace wintest {
 
@@ -107,5 +111,19 @@ inline engine::GameObject* addWidget(engine::GameObject& parent, const std::stri
     rt->setAnchoredPosition({x, y});
     return g;
 }
+
+/// A window case whose scene renders at the window's own size, one render pixel a window pixel.
+class SceneWindowTest : public WindowTest {
+protected:
+    /// Opens the window, sets the render resolution to the window's and loads the scene `build`
+    /// fills; false when there is no display and the case is skipped.
+    bool openScene(std::function<void(engine::Scene&)> build) {
+        WindowTest::SetUp();
+        if (IsSkipped()) return false;
+        engine_->service<engine::Screen>().setResolution(kWidth, kHeight, false);
+        loadScene(std::move(build));
+        return true;
+    }
+};
 
 }  // namespace wintest

@@ -22,16 +22,14 @@ constexpr Color kBackdrop{0.05f, 0.05f, 0.05f, 1};
 
 // A black canvas; widgets are added by each case. Render resolution = window, so one canvas unit
 // is a third of a pixel.
-struct WidgetsTest : WindowTest {
+struct WidgetsTest : SceneWindowTest {
     GameObject* canvas = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        engine_->service<Screen>().setResolution(kWidth, kHeight, false);
-        loadScene([this](Scene& s) {
+        const bool open = openScene([this](Scene& s) {
             canvas = addCanvas(s);
             addWidget(*canvas, "backdrop", 0, 0, 1920, 1080)->addComponent<Image>()->color = kBackdrop;
         });
+        if (!open) return;
     }
     // Pixel at canvas point (x, y) from the bottom-left.
     Rgb at(float x, float y) const { return pixel(static_cast<int>(x / 3), kHeight - 1 - static_cast<int>(y / 3)); }
