@@ -98,22 +98,6 @@ TEST(StartUp, ScriptErrorsStopWithExitCode3) {
     EXPECT_NE(r.err.find("no_such_widget"), std::string::npos) << r.err;
 }
 
-TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
-    const testing_support::TempDir tmp("slipangle-no-display");
-    const std::string& dir = tmp.path();
-    auto r = runGame({"--seconds", "3", "--data-dir", dir},
-                     {{"DISPLAY", "", true}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-    // A display that names nothing is no display either, and no other display system is probed.
-    r = runGame({"--seconds", "3", "--data-dir", dir},
-                {{"DISPLAY", ":7321"}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-}
-
 TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
     const testing_support::TempDir tmp("slipangle-script-file");
     const std::string& dir = tmp.path();

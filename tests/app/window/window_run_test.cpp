@@ -1,12 +1,14 @@
 // The game in a window as a user starts it from a terminal (under the tests' Xvfb): Ctrl-C ends
 // it through the quit save with the same exit code as a headless run, and a machine without a
 // sound card gets one log line and silence, with no sound library's complaints on the terminal;
-// a script's screenshot is the game as the lines before it left it, without the lines after.
+// a script's screenshot is the game as the lines before it left it, without the lines after; and
+// without any display a window run says so in one line and exits with 4.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -111,6 +113,22 @@ TEST(WindowRun, AScriptScreenshotShowsTheGameAtItsLine) {
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_NE(first, second) << "the first picture is of the dealership, not of the page the next line opens";
+}
+
+TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
+    const testing_support::TempDir tmp("slipangle-no-display");
+    const std::string& dir = tmp.path();
+    auto r = testing_support::runGame({"--seconds", "3", "--data-dir", dir},
+                     {{"DISPLAY", "", true}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // A display that names nothing is no display either, and no other display system is probed.
+    r = testing_support::runGame({"--seconds", "3", "--data-dir", dir},
+                {{"DISPLAY", ":7321"}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace
