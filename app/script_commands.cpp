@@ -1,5 +1,6 @@
 #include "app/script_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "content/test_aid_commands.h"
 #include "engine/backend/sdl_gl/windowed.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -105,6 +107,22 @@ void addScriptCommands(engine::ScriptRunner& runner) {
         // A line for the person watching a scripted session (a summary of where the script is).
         std::printf("%s\n", arg.c_str());
         std::fflush(stdout);
+    });
+    runner.addCommand("wait-for-scene", [&runner](const std::string& a) {
+        // "wait-for-scene NAME": the script goes on once the scene NAME is loaded and has run a
+        // frame (its objects have started), however long the start-up or the change took, so a
+        // script need not guess a time. A name that is no scene of the game is an error at once.
+        const auto& scenes = engine::Engine::current().buildList();
+        if (std::none_of(scenes.begin(), scenes.end(), [&a](const engine::SceneDefinition& s) { return s.name == a; }))
+            throw engine::ScriptError("no scene named '" + a + "'");
+        bool ranAFrame = false;
+        runner.holdWhile([a, ranAFrame]() mutable {
+            const engine::Scene* scene = engine::Engine::current().activeScene();
+            const bool loaded = scene && scene->name() == a;
+            if (loaded && ranAFrame) return false;
+            ranAFrame = loaded;  // asked before each frame: loaded now, it has run one when next asked
+            return true;
+        });
     });
     runner.addCommand("quit", [&runner](const std::string&) { runner.requestQuit(); });
     content::addScriptCommands(runner);

@@ -7,7 +7,8 @@ namespace app {
 
 /// Adds the basic commands of scripted input: tap, down, up, slide, tilt, pause-app, resume-app,
 /// state, screenshot (the next frame as PNG in a window; skipped without one), print, say (a line
-/// for whoever watches) and quit, plus the commands the game's content adds.
+/// for whoever watches), wait-for-scene (until a scene is up) and quit, plus the commands the
+/// game's content adds.
 void addScriptCommands(engine::ScriptRunner& runner);
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "game/ads/ovaro_ads_core.h"
 #include "game/common/static_resets.h"
 #include "game/state/core.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ namespace {
 class LocationSession {
 public:
     LocationSession(const std::string& map, const std::string& config) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
         engine::DataFolder::setPersistentRoot(root_);
         game::resetAllStatics();
         engine_ = std::make_unique<engine::Engine>();
@@ -54,7 +52,6 @@ public:
         engine_.reset();
         game::resetAllStatics();
         engine::DataFolder::setPersistentRoot({});
-        std::filesystem::remove_all(root_);
     }
     void load() {
         engine_->loadSceneNow(1);
@@ -63,7 +60,8 @@ public:
     engine::Engine& engine() { return *engine_; }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempDir folder_{"slipangle-bench"};  // removed after everything else has gone
+    std::filesystem::path root_ = folder_.path();
     std::unique_ptr<engine::Engine> engine_;
     std::string map_;
 };

@@ -9,18 +9,15 @@
 #include <string>
 
 #include "game/state/save_file.h"
-#include "tests/game/save/save_sample.h"
+#include "tests/support/game/save_sample.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 class BenchFolder {
 public:
     BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
     }
-    ~BenchFolder() { std::filesystem::remove_all(root_); }
     // A store over a complete file, as after the first start.
     game::SaveStore store(bool syncToDisk) const {
         game::SaveStore s(engine::DataFolder(root_), "save.kx3", save_sample::kPassword, {syncToDisk});
@@ -30,7 +27,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempDir folder_{"slipangle-bench"};  // removed after everything else has gone
+    std::filesystem::path root_ = folder_.path();
 };
 
 void pauseSaveBatch(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/common/static_resets.h"
 #include "game/state/core.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -22,9 +23,6 @@ namespace {
 class WokenGame {
 public:
     explicit WokenGame(bool syncToDisk) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        root_ = pattern;
         engine::DataFolder::setPersistentRoot(root_);
         game::resetAllStatics();
         game::core::saveStoreOptions.syncToDisk = syncToDisk;
@@ -38,7 +36,6 @@ public:
     ~WokenGame() {
         engine_.reset();
         game::resetAllStatics();
-        std::filesystem::remove_all(root_);
     }
     engine::Engine& engine() { return *engine_; }
     game::core& wake() {
@@ -51,7 +48,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempDir folder_{"slipangle-bench"};  // removed after everything else has gone
+    std::filesystem::path root_ = folder_.path();
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -9,7 +9,7 @@
 
 #include "fuzz/save_text_probe.h"
 #include "game/state/save_cipher.h"
-#include "tests/game/save/save_sample.h"
+#include "tests/support/game/save_sample.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     save_probe::probeText(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -55,7 +55,8 @@ TEST(CommandLine, HelpListsEveryOption) {
 }
 
 TEST(StartUp, HeadlessSixSecondsFollowsTheStartUpTimeline) {
-    std::string dir = testing_support::makeTempDir();
+    const testing_support::TempDir tmp;
+    const std::string& dir = tmp.path();
     std::string log = dir + "/dev.log";
     auto r = runGame({"--headless", "--seconds", "6", "--data-dir", dir, "--log", log});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -68,37 +69,38 @@ TEST(StartUp, HeadlessSixSecondsFollowsTheStartUpTimeline) {
     EXPECT_NEAR(timeOf(text, "Loaded scene 'Garage' (build index 1)"), 4.5, frame) << text;
 }
 
+TEST(StartUp, AScriptWaitsForTheGarageAndRefusesASceneTheGameLacks) {
+    const testing_support::TempDir tmp("slipangle-wait-for");
+    const std::string& dir = tmp.path();
+    testing_support::writeFile(dir + "/up.txt", "wait-for-scene Garage\nprint wallet_text\nquit\n");
+    auto r = runGame({"--headless", "--seconds", "30", "--data-dir", dir + "/data", "--script", dir + "/up.txt"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("wallet_text: Cr. 25,000\n"), std::string::npos) << r.out;
+
+    testing_support::writeFile(dir + "/typo.txt", "wait-for-scene Garag\nprint wallet_text\n");
+    r = runGame({"--headless", "--seconds", "30", "--data-dir", dir + "/data", "--script", dir + "/typo.txt"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("no scene named 'Garag'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("wallet_text"), std::string::npos) << r.out;
+}
+
 TEST(StartUp, ScriptErrorsStopWithExitCode3) {
-    std::string dir = testing_support::makeTempDir();
+    const testing_support::TempDir tmp;
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/bad.txt", "wait 0.1\nfly away\n");
     auto r = runGame({"--headless", "--data-dir", dir, "--script", dir + "/bad.txt"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("unknown command 'fly'"), std::string::npos) << r.err;
 
-    testing_support::writeFile(dir + "/missing.txt", "wait 5\ntap no_such_widget\n");
+    testing_support::writeFile(dir + "/missing.txt", "wait-for-scene Garage\ntap no_such_widget\n");
     r = runGame({"--headless", "--seconds", "8", "--data-dir", dir, "--script", dir + "/missing.txt"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("no_such_widget"), std::string::npos) << r.err;
 }
 
-TEST(CommandLine, WithoutADisplayAWindowRunSaysSoAndExitsWith4) {
-    const std::string dir = testing_support::makeTempDir("slipangle-no-display");
-    auto r = runGame({"--seconds", "3", "--data-dir", dir},
-                     {{"DISPLAY", "", true}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-    // A display that names nothing is no display either, and no other display system is probed.
-    r = runGame({"--seconds", "3", "--data-dir", dir},
-                {{"DISPLAY", ":7321"}, {"WAYLAND_DISPLAY", "", true}, {"SDL_VIDEODRIVER", "", true}});
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    std::filesystem::remove_all(dir);
-}
-
 TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
-    const std::string dir = testing_support::makeTempDir("slipangle-script-file");
+    const testing_support::TempDir tmp("slipangle-script-file");
+    const std::string& dir = tmp.path();
     testing_support::writeFile(dir + "/locked.txt", "wait 1\n");
     std::filesystem::permissions(dir + "/locked.txt", std::filesystem::perms::none);
     const bool rootReadsAnyway = ::geteuid() == 0;
@@ -112,14 +114,14 @@ TEST(CommandLine, AScriptThatCannotBeReadIsAScriptError) {
         EXPECT_NE(r.err.find("script error"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
-    const std::string dir = testing_support::makeTempDir("slipangle-script-numbers");
+    const testing_support::TempDir tmp("slipangle-script-numbers");
+    const std::string& dir = tmp.path();
     const char* scripts[] = {"wait nan\n", "wait inf\n", "wait -inf\n", "wait 1e999\n",
-                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
-                             "wait 5\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
+                             "wait-for-scene Garage\ntap navigation_bar(settings_panel)\nslide VolumeSlider nan\n",
+                             "wait-for-scene Garage\ntap navigation_bar(settings_panel)\nslide VolumeSlider inf\n",
                              "tilt nan\n", "tilt -inf\n", "tilt 1e60\n"};
     for (const char* text : scripts) {
         testing_support::writeFile(dir + "/s.txt", text);
@@ -131,5 +133,4 @@ TEST(CommandLine, NonFiniteNumbersInAScriptAreScriptErrors) {
     testing_support::writeFile(dir + "/s.txt", "wait 0.5\ntilt -0.25\nwait 0.1\n");
     auto r = runGame({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--script", dir + "/s.txt"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::filesystem::remove_all(dir);
 }

@@ -31,13 +31,13 @@ constexpr int kDataFolderUnusable = 6;
 constexpr int kDataFolderInUse = 7;
 constexpr int kNotSaved = 8;
 
-// A temporary folder removed at the end of the test.
+// A temporary folder removed at the end of the test; its read-only part is opened up first.
 struct Scratch {
-    std::string path = testing_support::makeTempDir("slipangle-folder");
+    testing_support::TempDir folder{"slipangle-folder"};
+    std::string path = folder.path();
     ~Scratch() {
         std::error_code ec;
         std::filesystem::permissions(path + "/ro", std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path, ec);
     }
 };
 
@@ -136,7 +136,7 @@ TEST(DataFolderSession, ASecondGameStopsWithoutTouchingTheFolderAndTheFirstKeeps
     const std::string data = scratch.path + "/data";
     const std::string script = scratch.path + "/buy.script";
     testing_support::writeFile(script,
-                               "wait 5\ntap select_car(hachiroku)\ntap drift_button\ntap stage_1_button\n"
+                               "wait-for-scene Garage\ntap select_car(hachiroku)\ntap drift_button\ntap stage_1_button\n"
                                "tap buy_button\npause-app\nresume-app\nsay bought and saved\n");
     auto first = testing_support::startGame(
         {"--headless", "--seconds", "1000000", "--data-dir", data, "--script", script, "--log", scratch.path + "/first.log"});

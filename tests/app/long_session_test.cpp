@@ -12,7 +12,8 @@ namespace {
 class LongSession : public ::testing::TestWithParam<int> {};
 
 TEST_P(LongSession, AWaitPastTheEndOfAHalfHourRunIsNeverReached) {
-    const std::string dir = testing_support::makeTempDir("slipangle-long-session");
+    const testing_support::TempDir tmp("slipangle-long-session");
+    const std::string& dir = tmp.path();
     const std::string script = dir + "/waits.txt";
     testing_support::writeFile(script,
                                "wait 1799.5\n"
@@ -25,7 +26,6 @@ TEST_P(LongSession, AWaitPastTheEndOfAHalfHourRunIsNeverReached) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("before the end"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("after the end"), std::string::npos) << "a wait 1801 ended inside an 1800 s run";
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, LongSession, ::testing::Values(30, 60, 240));

@@ -19,7 +19,8 @@ namespace {
 class QuitSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitSignal, EndsTheRunThroughTheQuitSave) {
-    const std::string dir = testing_support::makeTempDir("slipangle-signal");
+    const testing_support::TempDir tmp("slipangle-signal");
+    const std::string& dir = tmp.path();
     const std::string errPath = dir + "/err";
     const std::string log = dir + "/log.txt";
     pid_t pid = fork();

@@ -26,8 +26,7 @@ GameRun runGame(const std::vector<std::string>& args, const std::vector<EnvChang
 
 RunningGame startGame(const std::vector<std::string>& args, const GameLaunch& launch) {
     RunningGame g;
-    g.dir = makeTempDir("slipangle-run");
-    g.outPath = g.dir + "/out";
+    g.outPath = g.dir / "out";
     g.errPath = g.outPath + ".err";
     std::fflush(nullptr);  // a forked child must not inherit unwritten output
     pid_t pid = fork();
@@ -84,19 +83,7 @@ GameRun finishGame(RunningGame& game, int signal) {
     game.pid = -1;
     r.out = readFile(game.outPath);
     r.err = readFile(game.errPath);
-    std::error_code ec;
-    std::filesystem::remove_all(game.dir, ec);
     return r;
-}
-
-std::string makeTempDir(const std::string& prefix) {
-    const char* base = std::getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    char* d = mkdtemp(buf.data());
-    EXPECT_NE(d, nullptr) << "mkdtemp failed";
-    return d ? std::string(d) : std::string();
 }
 
 std::string readFile(const std::string& path) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace testing_support {
 
 struct GameRun {
@@ -30,7 +32,7 @@ struct GameLaunch {
 /// The game binary running in the background, its output going to files.
 struct RunningGame {
     int pid = -1;          ///< the child's process id, -1 once it has been waited for
-    std::string dir;       ///< folder of the output files, removed when the run is finished
+    TempDir dir{"slipangle-run"};  ///< folder of the output files, removed with this object
     std::string outPath;   ///< where its standard output goes
     std::string errPath;   ///< where its standard error goes
 };
@@ -50,12 +52,9 @@ std::string outputSoFar(const RunningGame& game);
 /// wall time passed (false).
 bool waitForOutput(const RunningGame& game, const std::string& text, double seconds);
 
-/// Sends `signal` unless it is 0, waits for the game to end, collects its output and removes the
-/// output folder. Does nothing but return an empty run for a game already finished.
+/// Sends `signal` unless it is 0, waits for the game to end and collects its output. Does nothing
+/// but return an empty run for a game already finished.
 GameRun finishGame(RunningGame& game, int signal = 0);
-
-/// A fresh empty folder under the system's temporary folder.
-std::string makeTempDir(const std::string& prefix = "slipangle-test");
 
 /// Reads a whole file (empty when missing).
 std::string readFile(const std::string& path);

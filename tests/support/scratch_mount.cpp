@@ -11,11 +11,11 @@
 
 #include <fcntl.h>
 
-#include "support/run_game.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
-ScratchMount::ScratchMount(std::size_t sizeKiB, bool readOnly) : path_(makeTempDir("slipangle-mount")) {
+ScratchMount::ScratchMount(std::size_t sizeKiB, bool readOnly) : folder_("slipangle-mount"), path_(folder_.path()) {
     const std::string options = "size=" + std::to_string(sizeKiB) + "k,mode=0755";
     unsigned long flags = MS_NOSUID | MS_NODEV | MS_NOEXEC | (readOnly ? MS_RDONLY : 0);
     if (::mount("tmpfs", path_.c_str(), "tmpfs", flags, options.c_str()) == 0) {
@@ -28,8 +28,6 @@ ScratchMount::ScratchMount(std::size_t sizeKiB, bool readOnly) : path_(makeTempD
 ScratchMount::~ScratchMount() {
     if (mounted_ && ::umount2(path_.c_str(), MNT_DETACH) != 0)
         ADD_FAILURE() << "cannot unmount " << path_ << ": " << std::strerror(errno);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 bool ScratchMount::remountReadOnly() const {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace testing_support {
 
 class ScratchMount {
@@ -30,6 +32,7 @@ public:
     void fill(std::size_t leaveKiB) const;
 
 private:
+    TempDir folder_;  // removed after the unmount, when the members go
     std::string path_;
     std::string why_;
     bool mounted_ = false;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "content/cars/car_templates.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/state/catalogue.h"

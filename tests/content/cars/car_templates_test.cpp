@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"

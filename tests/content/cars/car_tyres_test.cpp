@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "content/cars/car_tyres.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/common/car_key.h"

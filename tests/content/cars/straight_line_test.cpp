@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/state/catalogue.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "../../game/garage/garage_fixture.h"
+#include "support/game/garage_fixture.h"
 #include "engine/ui/option_selector.h"
 #include "game/car_setup/paint_and_wheels.h"
 #include "game/car_setup/tuning_core.h"

@@ -4,17 +4,16 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
-#include "content/game_content.h"
-#include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
 #include "game/state/core.h"
 #include "game/common/ordered_map.h"
 #include "game/state/save_file.h"
-#include "game/common/static_resets.h"
+#include "support/game/game_objects.h"
 #include "support/run_game.h"
 
 namespace {
@@ -25,12 +24,14 @@ struct session {
     testing_support::GameRun run;  // exit code and output
     nlohmann::json state;          // what the script's state command wrote
     std::string dir;               // the data folder
+    std::optional<testing_support::TempDir> ownFolder;  // the data folder when the session made it
 };
 
 // Runs tests/data/garage/<name>.script with its state file written into a fresh data folder.
 session runScript(const std::string& name, const std::string& dataDir = "") {
     session s;
-    s.dir = dataDir.empty() ? testing_support::makeTempDir("slipangle-garage-script") : dataDir;
+    if (dataDir.empty()) s.ownFolder.emplace("slipangle-garage-script");
+    s.dir = dataDir.empty() ? s.ownFolder->path() : dataDir;
     std::istringstream in(readFile(std::string(SLIPANGLE_SOURCE_DIR) + "/tests/data/garage/" + name + ".script"));
     std::string line, text, stateFile;
     while (std::getline(in, line)) {
@@ -51,21 +52,11 @@ session runScript(const std::string& name, const std::string& dataDir = "") {
 // Writes a save in `dir` as the game would leave it after a first start followed by `change`
 // (game data and per-car tables both written).
 void writeSave(const std::string& dir, const std::function<void(game::core&)>& change) {
-    game::resetAllStatics();
-    {
-        engine::Engine eng;
-        eng.log().setSink(nullptr);
-        engine::DataFolder::setPersistentRoot(dir);
-        content::registerResources(eng);
-        eng.addScene({"empty", [](engine::Scene&) {}});
-        eng.loadSceneNow(0);
-        auto* c = eng.createObject("core")->addComponent<game::core>();
-        change(*c);
-        c->saveData();
-        c->saveCarsSettings();
-        engine::DataFolder::setPersistentRoot({});
-    }
-    game::resetAllStatics();
+    testing_support::withSavedGame(dir, [&](game::core& c) {
+        change(c);
+        c.saveData();
+        c.saveCarsSettings();
+    });
 }
 
 // The table `key` as the save file in `dir` holds it.
@@ -97,7 +88,8 @@ TEST(GarageScripts, DealershipLadder) {
 
 TEST(GarageScripts, ExactPriceThenOneCreditShort) {
     // A save whose wallet is exactly the price of hachiroku's drift stage 1.
-    const std::string dir = testing_support::makeTempDir("slipangle-garage-exact");
+    const testing_support::TempDir tmp("slipangle-garage-exact");
+    const std::string& dir = tmp.path();
     writeSave(dir, [](game::core& c) { c.wallet = 4500; });
     const session s = runScript("exact_price", dir);
     ASSERT_EQ(s.run.exitCode, 0) << s.run.err;
@@ -182,7 +174,8 @@ TEST(GarageScripts, WorkshopSavesAndResets) {
 }
 
 TEST(GarageScripts, WorkshopStageRangesAndClamping) {
-    const std::string dir = testing_support::makeTempDir("slipangle-garage-stages");
+    const testing_support::TempDir tmp("slipangle-garage-stages");
+    const std::string& dir = tmp.path();
     writeSave(dir, [](game::core& c) {
         for (const char* key : {"kanjo", "kanjo_stage_1_drift", "kanjo_stage_2_drift", "kanjo_stage_3_drift", "sharp",
                                 "sharp_stage_1_racing", "sharp_stage_2_racing"})
@@ -253,7 +246,8 @@ TEST(GarageScripts, WheelsAtTheExactPriceAndOneCreditShort) {
     };
     for (const priceCase& c : {priceCase{4200, "inactive", "Cr. 0", "deepDish"}, priceCase{4199, "active", "Cr. 4,199", "stockSteel"}}) {
         SCOPED_TRACE(c.wallet);
-        const std::string dir = testing_support::makeTempDir("slipangle-garage-wheels");
+        const testing_support::TempDir tmp("slipangle-garage-wheels");
+        const std::string& dir = tmp.path();
         writeSave(dir, [&](game::core& g) { g.wallet = c.wallet; });
         const session s = runScript("paint_price", dir);
         ASSERT_EQ(s.run.exitCode, 0) << s.run.err;

@@ -3,7 +3,7 @@
 // and the link button on the settings page's about tab.
 #include <gtest/gtest.h>
 
-#include "../../game/garage/garage_fixture.h"
+#include "support/game/garage_fixture.h"
 #include "game/garage/selected_button.h"
 #include "game/garage/tested_scritp.h"
 #include "game/garage/transfer_to_url.h"

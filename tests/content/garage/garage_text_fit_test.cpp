@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "../../game/garage/garage_fixture.h"
+#include "support/game/garage_fixture.h"
 #include "game/common/config_names.h"
 #include "game/state/catalogue.h"
 #include "game/state/locations.h"

@@ -16,7 +16,7 @@
 #include "game/location/post_process_manager.h"
 #include "game/car_setup/car_parameters.h"
 #include "location_fixture.h"
-#include "test_car.h"
+#include "stand_in_car.h"
 
 namespace location_test {
 namespace {

@@ -4,22 +4,17 @@
 
 #include "content/game_content.h"
 #include "content/locations/location_scene.h"
-#include "engine/platform/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/vehicle/vehicle_global_settings.h"
-#include "game/ads/ovaro_ads_core.h"
-#include "support/run_game.h"
-#include "test_car.h"
+#include "support/game/game_objects.h"
+#include "stand_in_car.h"
 
 namespace location_test {
 
 void LocationTest::SetUp() {
-    EngineTest::SetUp();
-    dataDir = testing_support::makeTempDir("slipangle-location");
-    engine::DataFolder::setPersistentRoot(dataDir);
+    GameTest::SetUp();
     content::registerResources(eng());
     content::registerAdPlacements(eng());
     registerStandInCar(eng().resources());
@@ -33,19 +28,8 @@ void LocationTest::SetUp() {
     for (const char* name : content::kLocationScenes)
         eng().addScene({name, [n = std::string(name)](engine::Scene& s) { content::buildLocationScene(s, n); }});
     eng().loadSceneNow(0);
-    engine::GameObject* c = eng().createObject("core");
-    eng().dontDestroyOnLoad(c);
-    c->addComponent<game::core>();
-    engine::GameObject* ads = eng().createObject("ovaroAdsCoreObject");
-    eng().dontDestroyOnLoad(ads);
-    ads->addComponent<game::ovaroAdsCore>();
+    testing_support::createPersistentObjects(eng());
     frames(1);
-}
-
-void LocationTest::TearDown() {
-    engine::VehicleGlobalSettings::automaticGear = true;
-    engine::DataFolder::setPersistentRoot({});
-    EngineTest::TearDown();
 }
 
 void LocationTest::open(const std::string& map, const std::string& config, const std::string& carKey) {
@@ -73,12 +57,6 @@ std::string LocationTest::text(const std::string& name) {
     auto* label = g->getComponent<engine::Label>();
     if (!label) throw std::runtime_error("'" + name + "' is no label");
     return label->text;
-}
-
-void LocationTest::tap(const std::string& name) {
-    engine::GameObject* g = eng().find(name);
-    if (!g) throw std::runtime_error("no active widget named '" + name + "'");
-    if (!eng().service<engine::EventSystem>().tap(*g)) throw std::runtime_error("'" + name + "' cannot be tapped");
 }
 
 void LocationTest::press(const std::string& name) {

@@ -8,14 +8,16 @@
 #include "engine/core/engine.h"
 #include "game/location/core_of_location.h"
 #include "game/state/core.h"
-#include "support/engine_fixture.h"
+#include "support/game/game_test.h"
 
 namespace location_test {
 
-class LocationTest : public testing_support::EngineTest {
+class LocationTest : public testing_support::GameTest {
 protected:
+    LocationTest() : GameTest("slipangle-location") {}
+    /// Registers the game's resources and the stand-in car, bare start and garage scenes and the
+    /// real locations, loads the start scene and creates the persistent objects.
     void SetUp() override;
-    void TearDown() override;
 
     /// Loads `map` with `config` selected and `car` as the player's car; the scene wakes and runs
     /// its first frame.
@@ -31,8 +33,6 @@ protected:
     bool shown(const std::string& name);
     /// The text of the label named `name`.
     std::string text(const std::string& name);
-    /// Taps the active widget `name`; throws when it cannot be tapped.
-    void tap(const std::string& name);
     /// Puts a finger down on the active hold button `name`.
     void press(const std::string& name);
     /// Lifts the finger from `name`.
@@ -41,8 +41,6 @@ protected:
     engine::GameObject* car();
     /// Runs frames of 1/60 s for `seconds` of unscaled time.
     void run(float seconds) { runFor(seconds); }
-
-    std::string dataDir;  ///< the case's save folder
 };
 
 }  // namespace location_test

@@ -9,10 +9,11 @@
 namespace {
 
 TEST(LocationPlaythrough, AScriptedTimedRunOnFujiMountPaysItsPrize) {
-    const std::string dir = testing_support::makeTempDir("slipangle-playthrough");
+    const testing_support::TempDir tmp("slipangle-playthrough");
+    const std::string& dir = tmp.path();
     const std::string script = dir + "/run.txt";
     testing_support::writeFile(script,
-                               "wait 5\n"
+                               "wait-for-scene Garage\n"
                                "tap navigation_bar(map_selection_panel)\n"
                                "wait 0.5\n"
                                "tap select_map(FUJI MOUNT)\n"

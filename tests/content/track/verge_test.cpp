@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cars/car_fixture.h"
+#include "support/game/car_fixture.h"
 #include "content/track/track_builder.h"
 #include "game/state/catalogue.h"
 

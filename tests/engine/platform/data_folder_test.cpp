@@ -17,6 +17,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "support/scratch_mount.h"
+#include "support/temp_dir.h"
 
 using engine::Bytes;
 using engine::DataFolder;
@@ -27,13 +28,8 @@ Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "slipangle-folder-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    std::filesystem::path root;
+    testing_support::TempDir folder{"slipangle-folder"};
+    std::filesystem::path root = folder.path();
 };
 
 // The names in a folder.

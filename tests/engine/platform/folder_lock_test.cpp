@@ -18,8 +18,8 @@ namespace {
 
 class FolderLockTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(root); }
-    std::filesystem::path root = testing_support::makeTempDir("slipangle-lock");
+    testing_support::TempDir folder{"slipangle-lock"};
+    std::filesystem::path root = folder.path();
 };
 
 TEST_F(FolderLockTest, OneHolderAtATimeAndTheLockFileIsNeverWritten) {

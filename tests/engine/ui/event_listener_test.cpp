@@ -6,7 +6,7 @@
 
 #include "engine/ui/event.h"
 #include "engine/ui/selectable.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -5,7 +5,7 @@
 
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/selectable.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -1,6 +1,6 @@
 // Colour tags in labels, as the dashboard writes them, and malformed tags shown as text.
 #include "engine/ui/graphic.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // Layout of anchored rectangles on the canvas and the link between anchored and local positions.
 #include "engine/render/screen.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -5,7 +5,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/pointer_events.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/option_selector.h"
 #include "engine/ui/slider.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 using namespace engine;
 using uitest::UiFixture;

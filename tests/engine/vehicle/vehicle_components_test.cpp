@@ -16,7 +16,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "support/engine_fixture.h"
-#include "test_car.h"
+#include "support/test_car.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "test_car.h"
+#include "support/test_car.h"
 
 namespace engine {
 namespace {

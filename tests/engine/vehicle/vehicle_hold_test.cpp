@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "test_car.h"
+#include "support/test_car.h"
 
 namespace engine {
 namespace {

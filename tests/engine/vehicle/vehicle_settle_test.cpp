@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "test_car.h"
+#include "support/test_car.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/scene_flow/flow_fixture.h"
+#include "support/game/flow_fixture.h"
 
 namespace flow_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string>
 
-#include "game/scene_flow/flow_fixture.h"
+#include "support/game/flow_fixture.h"
 
 namespace flow_test {
 namespace {

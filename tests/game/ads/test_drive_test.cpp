@@ -10,7 +10,7 @@
 
 #include "engine/platform/random.h"
 #include "game/scene_flow/animated_scene_loader.h"
-#include "game/scene_flow/flow_fixture.h"
+#include "support/game/flow_fixture.h"
 
 namespace flow_test {
 namespace {

@@ -18,6 +18,7 @@
 #include "content/cars/setup_assets.h"
 #include "game/common/car_key.h"
 #include "game/state/catalogue.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -235,18 +236,12 @@ TEST_F(CarSetupAssets, WheelSetsHaveMeshesAndTheirOwnRimPaint) {
 // A throw-away copy of part of the assets folder.
 class ScratchAssets : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("slipangle_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
     void copy(const std::string& from, const std::string& to) {
         fs::create_directories((root / to).parent_path());
         fs::copy_file(kAssets / from, root / to);
     }
-    fs::path root;
+    testing_support::TempDir folder{"slipangle-assets"};
+    fs::path root = folder.path();
 };
 
 TEST_F(ScratchAssets, MisplacedPresetsAreContentErrors) {

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/garage/camera_rotation.h"
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

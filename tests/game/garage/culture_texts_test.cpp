@@ -6,7 +6,7 @@
 #include "engine/platform/cultures.h"
 #include "game/garage/fps_counter.h"
 #include "game/garage/map_rules.h"
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 #include "support/locale_env.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The dealership: entering the garage, car cards, the variant buttons and buying by the ladder.
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

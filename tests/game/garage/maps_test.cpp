@@ -1,5 +1,5 @@
 // The map page: map cards and their overlays, configs, the buy dialog and START.
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The garage page's variant buttons show only what the player owns; SELECT changes the current
 // car. Driven through the screen's operations (the workshop on the page needs a real car).
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A config, a ticket or a map that is already owned cannot be bought again: the buy handler called
 // a second time takes no credits and changes neither the ownership tables nor the selection.
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/option_selector.h"
 #include "engine/vehicle/vehicle_global_settings.h"
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/car_setup/car_specs.h"
 #include "game/car_setup/tuning_core.h"
 #include "game/state/save_file.h"
-#include "garage_fixture.h"
+#include "support/game/garage_fixture.h"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "flow_fixture.h"
+#include "support/game/flow_fixture.h"
 #include "game/location/location_triggers.h"
 #include "game/scene_flow/animated_scene_loader.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/graphics_device.h"
 #include "engine/ui/immediate_gui.h"
-#include "flow_fixture.h"
+#include "support/game/flow_fixture.h"
 #include "game/garage/fps_counter.h"
 #include "game/garage/render_test_overlay.h"
 

@@ -32,7 +32,8 @@ TEST_F(PreviewImages, SixPicturesUnderTheLoadersNames) {
 }
 
 TEST_F(PreviewImages, AFolderWithoutPicturesRegistersNone) {
-    const std::string empty = testing_support::makeTempDir("slipangle-previews");
+    const testing_support::TempDir tmp("slipangle-previews");
+    const std::string& empty = tmp.path();
     testing_support::writeFile(empty + "/garage_preview_image.png", "not a picture");
     content::registerPreviewImages(eng().resources(), empty);
     EXPECT_TRUE(eng().resources().loadAll<engine::Sprite>("Preview Scenes Images").empty());

@@ -5,7 +5,7 @@
 // persistent objects live on.
 #include <gtest/gtest.h>
 
-#include "flow_fixture.h"
+#include "support/game/flow_fixture.h"
 
 namespace flow_test {
 namespace {

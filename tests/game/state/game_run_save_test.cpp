@@ -21,7 +21,8 @@ std::size_t memberCount(const std::string& dir) {
 }
 
 TEST(GameRunSave, FirstRunLeavesACompleteSaveAndASecondRunLoadsIt) {
-    const std::string dir = testing_support::makeTempDir("slipangle-run-save");
+    const testing_support::TempDir tmp("slipangle-run-save");
+    const std::string& dir = tmp.path();
     auto first = runGame({"--headless", "--seconds", "6", "--data-dir", dir});
     ASSERT_EQ(first.exitCode, 0) << first.err;
 
@@ -39,7 +40,6 @@ TEST(GameRunSave, FirstRunLeavesACompleteSaveAndASecondRunLoadsIt) {
     EXPECT_EQ(memberCount(dir), 38u);
     EXPECT_EQ(store.load<std::int32_t>("wallet"), 4321);
     EXPECT_EQ(second.err.find("first start"), std::string::npos) << second.err;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

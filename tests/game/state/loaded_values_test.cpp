@@ -13,7 +13,7 @@
 #include "game/car_setup/car_parameters.h"
 #include "game/common/tuning_ranges.h"
 #include "game/state/catalogue.h"
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 #include "support/run_game.h"
 
 namespace state_test {
@@ -81,7 +81,7 @@ public:
 
 // The game binary on the case's folder: the garage page, the map page, then a timed run.
 const char* const kOpenEverything =
-    "wait 5\n"
+    "wait-for-scene Garage\n"
     "tap navigation_bar(garage_panel)\n"
     "print frontSpringText\n"
     "tap navigation_bar(map_selection_panel)\n"
@@ -115,12 +115,12 @@ TEST_P(LoadedValuesTest, StartsUsableAndSavesOnlyUsableValues) {
     row.expect(*this, again);
     restart();
 
-    const std::string work = testing_support::makeTempDir("slipangle-loaded-values");
+    const testing_support::TempDir tmp("slipangle-loaded-values");
+    const std::string& work = tmp.path();
     testing_support::writeFile(work + "/script.txt", kOpenEverything);
     const testing_support::GameRun run = testing_support::runGame(
         {"--headless", "--seconds", "60", "--data-dir", root.string(), "--script", work + "/script.txt", "--log", work + "/log.txt"});
     const std::string log = testing_support::readFile(work + "/log.txt");
-    std::filesystem::remove_all(work);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(log.find("Exception"), std::string::npos) << log;
     EXPECT_EQ(log.find("load check:"), std::string::npos) << log;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "state_fixture.h"
+#include "support/game/state_fixture.h"
 #include "support/run_game.h"
 
 namespace state_test {
@@ -19,9 +19,10 @@ TEST_F(StateTest, KilledAfterAPaintPurchaseTheNextStartHasThePaintAndTheLowerWal
     eng().applicationPause(true);
     restart();
 
-    const std::string work = testing_support::makeTempDir("slipangle-purchase-kill");
+    const testing_support::TempDir tmp("slipangle-purchase-kill");
+    const std::string& work = tmp.path();
     testing_support::writeFile(work + "/script.txt",
-                               "wait 5\n"
+                               "wait-for-scene Garage\n"
                                "tap navigation_bar(garage_panel)\n"
                                "tap carPaintPanel_setActive()\n"
                                "tap paint_goldChrome\n"
@@ -34,7 +35,6 @@ TEST_F(StateTest, KilledAfterAPaintPurchaseTheNextStartHasThePaintAndTheLowerWal
     const bool bought = testing_support::waitForOutput(game, "bought", 60);
     const testing_support::GameRun run = testing_support::finishGame(game, SIGKILL);
     const std::string log = testing_support::readFile(work + "/log.txt");
-    std::filesystem::remove_all(work);
     ASSERT_TRUE(bought) << run.out << run.err;
     ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "the game must die by the kill, not save on its way out";
     EXPECT_EQ(log.find("Exception"), std::string::npos) << log;

@@ -20,12 +20,13 @@ using testing_support::EnvChange;
 // Two runs in a fresh folder under `lang` (empty: no locale at all): the first start, and a
 // normal start from its file. Returns the decrypted text after each; `wallet` gets the label.
 std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet) {
-    const std::string dir = testing_support::makeTempDir("slipangle-save-culture");
-    testing_support::writeFile(dir + "/script.txt", "wait 5\nprint wallet_text\n");
+    const testing_support::TempDir tmp("slipangle-save-culture");
+    const std::string& dir = tmp.path();
+    testing_support::writeFile(dir + "/script.txt", "wait-for-scene Garage\nprint wallet_text\nquit\n");
     std::vector<EnvChange> env = {{"LC_ALL", "", true}, {"LC_NUMERIC", "", true}, {"LANG", lang, lang.empty()}};
     std::vector<std::string> texts;
     for (int run = 0; run < 2; ++run) {
-        auto r = testing_support::runGame({"--headless", "--seconds", "5.2", "--data-dir", dir + "/data", "--script",
+        auto r = testing_support::runGame({"--headless", "--seconds", "60", "--data-dir", dir + "/data", "--script",
                                            dir + "/script.txt"},
                                           env);
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -33,7 +34,6 @@ std::vector<std::string> saveTexts(const std::string& lang, std::string& wallet)
         engine::DataFolder folder(dir + "/data");
         texts.push_back(game::openSaveBytes(folder.read("save.kx3"), engine::savePassword()));
     }
-    std::filesystem::remove_all(dir);
     return texts;
 }
 

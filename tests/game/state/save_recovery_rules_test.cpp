@@ -4,8 +4,8 @@
 // file of another build.
 #include "game/car_setup/car_parameters.h"
 #include "game/state/save_format.h"
-#include "save_patch.h"
-#include "state_fixture.h"
+#include "support/game/save_patch.h"
+#include "support/game/state_fixture.h"
 
 namespace state_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/vehicle/vehicle_global_settings.h"
 #include "game/car_setup/car_parameters.h"
 #include "game/state/state_dump.h"
-#include "save_patch.h"
-#include "state_fixture.h"
+#include "support/game/save_patch.h"
+#include "support/game/state_fixture.h"
 
 namespace state_test {
 namespace {
