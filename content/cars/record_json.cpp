@@ -24,39 +24,39 @@ auto withContext(const std::string& what, F f) {
 }
 
 std::uint8_t channel(const nlohmann::json& v) {
-    const int c = v.get<int>();
-    if (c < 0 || c > 255) throw std::runtime_error("colour channel outside 0..255: " + std::to_string(c));
-    return static_cast<std::uint8_t>(c);
+    const int level = v.get<int>();
+    if (level < 0 || level > 255) throw std::runtime_error("colour channel outside 0..255: " + std::to_string(level));
+    return static_cast<std::uint8_t>(level);
 }
 
 }  // namespace
 
 std::shared_ptr<game::carPaintCore> paintPresetFromJson(const nlohmann::json& j) {
     return withContext("paint preset", [&] {
-        auto p = std::make_shared<game::carPaintCore>();
-        p->colorName = j.at("colorName").get<std::string>();
-        p->name = p->colorName;
-        const nlohmann::json& c = j.at("targetColor");
-        if (!c.is_array() || c.size() != 4)
-            throw std::runtime_error("paint preset " + p->colorName + ": targetColor needs four channels");
-        p->targetColor = {channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3])};
-        p->power = j.at("power").get<float>();
-        p->multiply = j.at("multiply").get<float>();
-        p->smoothness = j.at("smoothness").get<float>();
-        if (j.contains("price")) p->price = j.at("price").get<std::int32_t>();
-        return p;
+        auto preset = std::make_shared<game::carPaintCore>();
+        preset->colorName = j.at("colorName").get<std::string>();
+        preset->name = preset->colorName;
+        const nlohmann::json& channels = j.at("targetColor");
+        if (!channels.is_array() || channels.size() != 4)
+            throw std::runtime_error("paint preset " + preset->colorName + ": targetColor needs four channels");
+        preset->targetColor = {channel(channels[0]), channel(channels[1]), channel(channels[2]), channel(channels[3])};
+        preset->power = j.at("power").get<float>();
+        preset->multiply = j.at("multiply").get<float>();
+        preset->smoothness = j.at("smoothness").get<float>();
+        if (j.contains("price")) preset->price = j.at("price").get<std::int32_t>();
+        return preset;
     });
 }
 
 std::shared_ptr<game::wheelSetup> wheelPresetFromJson(const nlohmann::json& j, const engine::Resources& store) {
     return withContext("wheel preset", [&] {
-        auto w = std::make_shared<game::wheelSetup>();
-        w->wheelName = j.at("wheelName").get<std::string>();
-        w->name = w->wheelName;
-        w->wheelMesh = j.at("wheelMesh").get<std::string>();
-        w->wheelColor = &paintPresetByName(store, j.at("wheelColor").get<std::string>());
-        if (j.contains("price")) w->price = j.at("price").get<std::int32_t>();
-        return w;
+        auto wheels = std::make_shared<game::wheelSetup>();
+        wheels->wheelName = j.at("wheelName").get<std::string>();
+        wheels->name = wheels->wheelName;
+        wheels->wheelMesh = j.at("wheelMesh").get<std::string>();
+        wheels->wheelColor = &paintPresetByName(store, j.at("wheelColor").get<std::string>());
+        if (j.contains("price")) wheels->price = j.at("price").get<std::int32_t>();
+        return wheels;
     });
 }
 

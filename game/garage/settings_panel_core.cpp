@@ -14,9 +14,9 @@ namespace game {
 namespace {
 
 core& gameState() {
-    core* c = core::Instance();
-    if (!c) throw std::runtime_error("settings_panel_core: no game state");
-    return *c;
+    core* state = core::Instance();
+    if (!state) throw std::runtime_error("settings_panel_core: no game state");
+    return *state;
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ engine::Button& buttonOf(engine::GameObject& g) {
 }  // namespace
 
 void core_of_location::offerRewardAdvert(bool ready) {
-    const std::int32_t t = total_rewards_values;
+    const std::int32_t totalRewards = total_rewards_values;
     finish_panel_core& panel = *finishPanelCore;
     engine::Button& button = buttonOf(*panel.increase_reward_bttn);
-    if (t >= 10 && ready && !rewardedVideoSeened && !totalRewardIncreased) {
+    if (totalRewards >= 10 && ready && !rewardedVideoSeened && !totalRewardIncreased) {
         button.interactable = true;
         panel.increase_reward_bttn_text->text = "X 1.5 FOR AD";
-    } else if (t >= 10 && totalRewardIncreased) {
+    } else if (totalRewards >= 10 && totalRewardIncreased) {
         panel.increase_reward_bttn_text->text = "INCREASED";
     } else {
         button.interactable = false;
-        panel.increase_reward_bttn_text->text = t >= 10 ? "NICE JOB" : ":(";
+        panel.increase_reward_bttn_text->text = totalRewards >= 10 ? "NICE JOB" : ":(";
     }
 }
 
@@ -40,9 +40,9 @@ void core_of_location::rewardAdvertEnded(engine::ShowResult result) {
     if (result == engine::ShowResult::Finished) {
         totalRewardIncreased = true;
         applyIncreasedReward();
-        const std::int32_t t = total_rewards_values;
+        const std::int32_t totalRewards = total_rewards_values;
         panel.increase_reward_bttn_text->text = "INCREASED";
-        panel.total_rewards_text->text = "TOTAL REWARD X 1.5 $" + std::to_string(t + t / 2);
+        panel.total_rewards_text->text = "TOTAL REWARD X 1.5 $" + std::to_string(totalRewards + totalRewards / 2);
         buttonOf(*panel.increase_reward_bttn).interactable = false;
     } else {
         totalRewardIncreased = false;

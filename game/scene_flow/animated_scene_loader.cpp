@@ -15,12 +15,12 @@ namespace {
 const bool registered = registerStaticReset(&animated_scene_loader::resetStatics);
 
 engine::GameObject* instantiateUnderCanvas(const std::string& path) {
-    auto& e = engine::Engine::current();
-    engine::GameObject* canvas = e.find("Canvas");
+    auto& running = engine::Engine::current();
+    engine::GameObject* canvas = running.find("Canvas");
     if (!canvas) throw std::runtime_error("the current scene has no active object named 'Canvas'");
-    const engine::Template* t = e.resources().loadTemplate(path);
+    const engine::Template* t = running.resources().loadTemplate(path);
     if (!t) throw std::runtime_error("no template at '" + path + "'");
-    return e.instantiate(*t, canvas);
+    return running.instantiate(*t, canvas);
 }
 }  // namespace
 
@@ -48,10 +48,10 @@ void animated_scene_loader::createLoaderFromLocation() {
 }
 
 void animated_scene_loader::start() {
-    auto& e = engine::Engine::current();
-    if (engine::GameObject* car = liveSceneCar()) e.destroy(car);
+    auto& running = engine::Engine::current();
+    if (engine::GameObject* car = liveSceneCar()) running.destroy(car);
     const std::string wanted = sceneImagePrefixes.at(loadingSceneName) + "_preview_image";
-    for (engine::Sprite* s : e.resources().loadAll<engine::Sprite>("Preview Scenes Images"))
+    for (engine::Sprite* s : running.resources().loadAll<engine::Sprite>("Preview Scenes Images"))
         if (s->name == wanted) previewSprite = s;  // the last match wins
     preview_image->setSprite(previewSprite);
     engine::Routine r = loadSceneSequence(sceneBuildIndices.at(loadingSceneName));

@@ -19,12 +19,12 @@ void delayLoaderFromLocation::start() {
 }
 
 engine::Routine delayLoaderFromLocation::delayedReturnToGarage() {
-    auto& e = engine::Engine::current();
-    if (engine::GameObject* car = liveSceneCar()) e.destroy(car);
+    auto& running = engine::Engine::current();
+    if (engine::GameObject* car = liveSceneCar()) running.destroy(car);
     if (!hideRunPanels) throw std::runtime_error("the location has no run controller");
     hideRunPanels();
     co_await engine::seconds(2.0f);
-    e.service<engine::AudioListener>().setPaused(false);
+    running.service<engine::AudioListener>().setPaused(false);
     core::isSpecialCar = false;
     core::Instance()->isCarTestDrive = false;
     animated_scene_loader::animatedSceneLoader("GARAGE");

@@ -25,13 +25,13 @@ engine::Routine game_loader::startUpSequence() {
 }
 
 void game_loader::createPersistentObjects() {
-    auto& e = engine::Engine::current();
-    engine::GameObject* coreObject = e.createObject("core");
+    auto& running = engine::Engine::current();
+    engine::GameObject* coreObject = running.createObject("core");
     coreObject->addComponent<core>();
-    engine::GameObject* adsObject = e.createObject("ovaroAdsCoreObject");
+    engine::GameObject* adsObject = running.createObject("ovaroAdsCoreObject");
     adsObject->addComponent<ovaroAdsCore>();
-    e.dontDestroyOnLoad(coreObject);
-    e.dontDestroyOnLoad(adsObject);
+    running.dontDestroyOnLoad(coreObject);
+    running.dontDestroyOnLoad(adsObject);
 }
 
 }  // namespace game
