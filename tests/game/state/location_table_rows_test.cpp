@@ -117,7 +117,10 @@ std::string expandRanges(const std::string& ranges) {
         const std::size_t dash = part.find('-');
         const int from = std::stoi(part.substr(0, dash));
         const int to = dash == std::string::npos ? from : std::stoi(part.substr(dash + 1));
-        for (int i = from; i <= to; ++i) out += (out.empty() ? "" : ",") + std::to_string(i);
+        for (int i = from; i <= to; ++i) {
+            if (!out.empty()) out += ',';
+            out += std::to_string(i);
+        }
         at = comma + 1;
     }
     return out;
