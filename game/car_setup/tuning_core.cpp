@@ -108,40 +108,41 @@ struct sliderRow {
     axle side;                                               // the axle of the wheel effects
     float engine::VehicleController::*controllerValue;       // the field of a controller effect
     float carParameterRecord::*recordValue;                  // the record's field; none for the track widths
+    OrderedMap<float> coreTables::*savedTable;               // the game state's per-car table; none for the track widths
 };
 
 // By tuningSliderIndex. The axle matters only to the wheel effects.
 constexpr std::array<sliderRow, kTuningSliderCount> kSliderRows = {{
     {&tuningCore::frontTrackWidth, &tuningCore::frontTrackWidthText, labelUnit::centimetres, "N1",
-     carEffect::trackWidth, axle::front, nullptr, nullptr},
+     carEffect::trackWidth, axle::front, nullptr, nullptr, nullptr},
     {&tuningCore::rearTrackWidth, &tuningCore::rearTrackWidthText, labelUnit::centimetres, "N1",
-     carEffect::trackWidth, axle::rear, nullptr, nullptr},
+     carEffect::trackWidth, axle::rear, nullptr, nullptr, nullptr},
     {&tuningCore::frontDistance, &tuningCore::frontDistanceText, labelUnit::centimetres, "N0",
-     carEffect::travel, axle::front, nullptr, &carParameterRecord::frontSuspensionsDistance},
+     carEffect::travel, axle::front, nullptr, &carParameterRecord::frontSuspensionsDistance, &coreTables::frontSuspensionsDistance_Data},
     {&tuningCore::rearDistance, &tuningCore::rearDistanceText, labelUnit::centimetres, "N0",
-     carEffect::travel, axle::rear, nullptr, &carParameterRecord::rearSuspensionsDistance},
+     carEffect::travel, axle::rear, nullptr, &carParameterRecord::rearSuspensionsDistance, &coreTables::rearSuspensionsDistance_Data},
     {&tuningCore::frontCamberAngel, &tuningCore::frontCamberAngleText, labelUnit::asIs, "N1",
-     carEffect::camber, axle::front, nullptr, &carParameterRecord::frontCamberAngle},
+     carEffect::camber, axle::front, nullptr, &carParameterRecord::frontCamberAngle, &coreTables::frontCamberAngle_Data},
     {&tuningCore::rearCamberAngel, &tuningCore::rearCamberAngleText, labelUnit::asIs, "N1",
-     carEffect::camber, axle::rear, nullptr, &carParameterRecord::rearCamberAngle},
+     carEffect::camber, axle::rear, nullptr, &carParameterRecord::rearCamberAngle, &coreTables::rearCamberAngle_Data},
     {&tuningCore::frontSpring, &tuningCore::frontSpringText, labelUnit::thousands, "N0",
-     carEffect::spring, axle::front, nullptr, &carParameterRecord::frontSpring},
+     carEffect::spring, axle::front, nullptr, &carParameterRecord::frontSpring, &coreTables::frontSuspensionsSpring_Data},
     {&tuningCore::rearSpring, &tuningCore::rearSpringText, labelUnit::thousands, "N0",
-     carEffect::spring, axle::rear, nullptr, &carParameterRecord::rearSpring},
+     carEffect::spring, axle::rear, nullptr, &carParameterRecord::rearSpring, &coreTables::rearSuspensionsSpring_Data},
     {&tuningCore::frontDamping, &tuningCore::frontDampingText, labelUnit::hundreds, "N0",
-     carEffect::damper, axle::front, nullptr, &carParameterRecord::frontDamping},
+     carEffect::damper, axle::front, nullptr, &carParameterRecord::frontDamping, &coreTables::frontSuspensionsDamping_Data},
     {&tuningCore::rearDamping, &tuningCore::rearDampingText, labelUnit::hundreds, "N0",
-     carEffect::damper, axle::rear, nullptr, &carParameterRecord::rearDamping},
+     carEffect::damper, axle::rear, nullptr, &carParameterRecord::rearDamping, &coreTables::rearSuspensionsDamping_Data},
     {&tuningCore::brakeTorqueSlider, &tuningCore::brakeTorqueText, labelUnit::hundreds, "N0",
-     carEffect::controller, axle::front, &engine::VehicleController::brakeTorque, &carParameterRecord::maxBrakeTorque},
+     carEffect::controller, axle::front, &engine::VehicleController::brakeTorque, &carParameterRecord::maxBrakeTorque, &coreTables::brakeTorque_Data},
     {&tuningCore::maxSteerAngleSlider, &tuningCore::maxSteerAngleText, labelUnit::asIs, "N0",
-     carEffect::none, axle::front, nullptr, &carParameterRecord::maxSteerAngle},
+     carEffect::none, axle::front, nullptr, &carParameterRecord::maxSteerAngle, &coreTables::maxSteerAngle_Data},
     {&tuningCore::steeringSensetivitySlider, &tuningCore::steeringSensetivityText, labelUnit::asIs, "N1",
-     carEffect::controller, axle::front, &engine::VehicleController::steeringSensitivity, &carParameterRecord::steeringSensetivity},
+     carEffect::controller, axle::front, &engine::VehicleController::steeringSensitivity, &carParameterRecord::steeringSensetivity, &coreTables::steeringSensetivity_Data},
     {&tuningCore::antiRollFrontHorizontalSlider, &tuningCore::antiRollFrontHorizontalText, labelUnit::hundreds, "N0",
-     carEffect::controller, axle::front, &engine::VehicleController::antiRollFront, &carParameterRecord::antiRollFrontHorizontal},
+     carEffect::controller, axle::front, &engine::VehicleController::antiRollFront, &carParameterRecord::antiRollFrontHorizontal, &coreTables::antiRollFrontHorizontal_Data},
     {&tuningCore::antiRollRearHorizontalSlider, &tuningCore::antiRollRearHorizontalText, labelUnit::hundreds, "N0",
-     carEffect::controller, axle::front, &engine::VehicleController::antiRollRear, &carParameterRecord::antiRollRearHorizontal},
+     carEffect::controller, axle::front, &engine::VehicleController::antiRollRear, &carParameterRecord::antiRollRearHorizontal, &coreTables::antiRollRearHorizontal_Data},
 }};
 
 const sliderRow& rowOf(tuningSliderIndex which) {
@@ -168,6 +169,13 @@ engine::VehicleWheel& rightWheel(engine::VehicleController& controller, axle sid
 engine::Vector3 carParameterRecord::*trackWidthOf(axle side) {
     return side == axle::front ? &carParameterRecord::frontTrackWidth : &carParameterRecord::rearTrackWidth;
 }
+// The factory place of the axle's left wheel, as the workshop took it from the factory record.
+const engine::Vector3& factoryPlaceOf(const tuningCore& workshop, axle side) {
+    return side == axle::front ? workshop.frontTrackDefaultPos : workshop.rearTrackDefaultPos;
+}
+OrderedMap<engine::Vector3> coreTables::*savedTrackWidthOf(axle side) {
+    return side == axle::front ? &coreTables::frontTrackWidth_Data : &coreTables::rearTrackWidth_Data;
+}
 
 }  // namespace
 
@@ -192,12 +200,7 @@ void tuningCore::getDefParam() {
         case 3: setMinAndMaxForStage_3(); break;
         default: setMinAndMaxForStock(); break;
     }
-    const carDefaultParameters& factory = factoryRecord();
-    frontTrackDefaultPos = factory.frontTrackWidth;
-    rearTrackDefaultPos = factory.rearTrackWidth;
-    engine::VehicleController& controller = carController();
-    frontSpringState = collider(controller.frontLeftWheel).suspensionSpring;
-    rearSpringState = collider(controller.rearLeftWheel).suspensionSpring;
+    const carDefaultParameters& factory = takeFactoryPlaces();
     const generalCarSettings& record = currentRecord();
     // Values are copied first: each change runs its handler, which writes the record. A track
     // width slider shows the offset of the record's wheel place from the factory place.
@@ -214,17 +217,22 @@ void tuningCore::getDefParam() {
     setSliderValues(values);
 }
 
-void tuningCore::setSliderValues(const std::array<float, kTuningSliderCount>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) (this->*kSliderRows[i].slider)->setValue(values[i]);
-}
-
-void tuningCore::resetToDefParam() {
+const carDefaultParameters& tuningCore::takeFactoryPlaces() {
     const carDefaultParameters& factory = factoryRecord();
     frontTrackDefaultPos = factory.frontTrackWidth;
     rearTrackDefaultPos = factory.rearTrackWidth;
     engine::VehicleController& controller = carController();
     frontSpringState = collider(controller.frontLeftWheel).suspensionSpring;
     rearSpringState = collider(controller.rearLeftWheel).suspensionSpring;
+    return factory;
+}
+
+void tuningCore::setSliderValues(const std::array<float, kTuningSliderCount>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) (this->*kSliderRows[i].slider)->setValue(values[i]);
+}
+
+void tuningCore::resetToDefParam() {
+    const carDefaultParameters& factory = takeFactoryPlaces();
     // The track widths go back to no offset, every other slider to the factory value.
     std::array<float, kTuningSliderCount> values{};
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -278,7 +286,7 @@ void tuningCore::onSliderMoved(tuningSliderIndex which) {
         engine::VehicleController& controller = carController();
         engine::VehicleWheel& left = leftWheel(controller, row.side);
         engine::VehicleWheel& right = rightWheel(controller, row.side);
-        const engine::Vector3& factoryPlace = row.side == axle::front ? frontTrackDefaultPos : rearTrackDefaultPos;
+        const engine::Vector3& factoryPlace = factoryPlaceOf(*this, row.side);
         engine::SuspensionSpring& springCopy = row.side == axle::front ? frontSpringState : rearSpringState;
         switch (row.effect) {
             case carEffect::trackWidth:
@@ -302,29 +310,20 @@ void tuningCore::onSliderMoved(tuningSliderIndex which) {
     if (row.recordValue) {
         currentRecord().*row.recordValue = v;
     } else {
-        const engine::Vector3& factoryPlace = row.side == axle::front ? frontTrackDefaultPos : rearTrackDefaultPos;
-        currentRecord().*trackWidthOf(row.side) = leftPlace(factoryPlace, v);
+        currentRecord().*trackWidthOf(row.side) = leftPlace(factoryPlaceOf(*this, row.side), v);
     }
 }
 
 void tuningCore::savePreset() {
     core& state = *core::Instance();
     const std::string key = previewedCar().car_specs_name;
-    state.frontTrackWidth_Data.set(key, leftPlace(frontTrackDefaultPos, frontTrackWidth->value()));
-    state.rearTrackWidth_Data.set(key, leftPlace(rearTrackDefaultPos, rearTrackWidth->value()));
-    state.frontSuspensionsDistance_Data.set(key, frontDistance->value());
-    state.rearSuspensionsDistance_Data.set(key, rearDistance->value());
-    state.frontCamberAngle_Data.set(key, frontCamberAngel->value());
-    state.rearCamberAngle_Data.set(key, rearCamberAngel->value());
-    state.frontSuspensionsSpring_Data.set(key, frontSpring->value());
-    state.rearSuspensionsSpring_Data.set(key, rearSpring->value());
-    state.frontSuspensionsDamping_Data.set(key, frontDamping->value());
-    state.rearSuspensionsDamping_Data.set(key, rearDamping->value());
-    state.brakeTorque_Data.set(key, brakeTorqueSlider->value());
-    state.maxSteerAngle_Data.set(key, maxSteerAngleSlider->value());
-    state.steeringSensetivity_Data.set(key, steeringSensetivitySlider->value());
-    state.antiRollFrontHorizontal_Data.set(key, antiRollFrontHorizontalSlider->value());
-    state.antiRollRearHorizontal_Data.set(key, antiRollRearHorizontalSlider->value());
+    for (const sliderRow& row : kSliderRows) {
+        const float v = (this->*row.slider)->value();
+        if (row.savedTable)
+            (state.*row.savedTable).set(key, v);
+        else
+            (state.*savedTrackWidthOf(row.side)).set(key, leftPlace(factoryPlaceOf(*this, row.side), v));
+    }
     state.saveCarsSettings();
 }
 

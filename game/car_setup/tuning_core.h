@@ -17,6 +17,8 @@
 
 namespace game {
 
+struct carDefaultParameters;
+
 /// What the workshop's purchases need of the garage screen that holds the workshop.
 class workshopListener {
 public:
@@ -147,6 +149,8 @@ public:
 private:
     void applyRanges(int stage);
     void setSliderValues(const std::array<float, kTuningSliderCount>& values);
+    /// Takes the factory wheel places and the spring copies from the previewed car; returns its factory record.
+    const carDefaultParameters& takeFactoryPlaces();
     void showTab(const objectRef& tab);
     void openSliderTab(const objectRef& tab);
     static engine::Image& partOfImage(const objectRef& obj);

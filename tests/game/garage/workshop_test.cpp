@@ -279,6 +279,33 @@ TEST_F(WorkshopTest, SaveWritesThePerCarTablesToTheFileAtOnce) {
     EXPECT_FLOAT_EQ(controller().maxSteerAngle, 33);
 }
 
+TEST_F(WorkshopTest, SaveStoresEachSliderInItsOwnTable) {
+    const std::string key = "super_stage_1_drift";
+    openWorkshopOn(key);
+    // The game state's table of each slider after the two track widths, by the order of the range table.
+    const char* tables[] = {"frontSuspensionsDistance_Data", "rearSuspensionsDistance_Data", "frontCamberAngle_Data",
+                            "rearCamberAngle_Data",          "frontSuspensionsSpring_Data",  "rearSuspensionsSpring_Data",
+                            "frontSuspensionsDamping_Data",  "rearSuspensionsDamping_Data",  "brakeTorque_Data",
+                            "maxSteerAngle_Data",            "steeringSensetivity_Data",     "antiRollFrontHorizontal_Data",
+                            "antiRollRearHorizontal_Data"};
+    static_assert(sizeof(tables) / sizeof(tables[0]) == game::kTuningSliderCount - 2);
+    // Every slider a different share of its own range, so a value stored in another's table shows;
+    // each tab's sliders are moved and saved while that tab is open.
+    const auto& ranges = game::tuningRangesOf(1);
+    for (int i = 0; i < game::kTuningSliderCount; ++i) {
+        SCOPED_TRACE(kSliders[i]);
+        if (i == game::kBrakeTorqueSlider) tap("brakesSettingsPanel_setActive()");
+        if (i == game::kBrakeTorqueSlider + 1) tap("steeringSettingsPanel_setActive()");
+        const float value =
+            ranges[i].min + (ranges[i].max - ranges[i].min) * static_cast<float>(i + 1) / (game::kTuningSliderCount + 2);
+        move(kSliders[i], value);
+        tap("savePreset()");
+        if (i >= 2) {
+            EXPECT_FLOAT_EQ(saved<game::OrderedMap<float>>(tables[i - 2]).at(key), slider(kSliders[i]).value());
+        }
+    }
+}
+
 TEST_F(WorkshopTest, ResetPutsTheFactoryValuesBackWithoutStoring) {
     const std::string key = "hachiroku_stage_1_drift";
     state().frontSuspensionsSpring_Data.set(key, 50000);
